@@ -219,12 +219,15 @@ GameObject* World::Instantiate(const Prefab& prefab, Transform* parent) {
 void World::EndConstruction() {
   assert(_buildDepth > 0);
   if (--_buildDepth > 0) return;
-  // Refreshing may create objects (Awake instantiating); those queue behind and run too.
-  for (size_t i = 0; i < _pendingRefresh.size(); ++i) {
-    GameObject* go = _pendingRefresh[i];
-    if (!_freed.contains(go) && !go->_destroying) Refresh(go, true);
+  // An Awake may build more (a nested Instantiate flushes its own batch); anything queued
+  // while this batch runs is taken in the next round.
+  while (!_pendingRefresh.empty()) {
+    std::vector<GameObject*> batch = std::move(_pendingRefresh);
+    _pendingRefresh.clear();
+    for (GameObject* go : batch) {
+      if (!_freed.contains(go) && !go->_destroying) Refresh(go, true);
+    }
   }
-  _pendingRefresh.clear();
 }
 
 void World::OnObjectCreated(std::unique_ptr<GameObject> go) { _objects.push_back(std::move(go)); }

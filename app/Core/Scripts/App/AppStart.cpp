@@ -1,0 +1,22 @@
+#include "Core/Scripts/App/AppStart.h"
+
+#include "Modules/Splash/KillAnalytics.h"
+#include "Modules/Splash/SplashScreen.h"
+#include "Scenes/Prefabs.h"
+
+namespace Merrowind {
+
+std::vector<engine::Prefab> AppStart::Initializers() { return {Prefabs::Curtain}; }
+
+void AppStart::Launch() {
+  KillAnalytics::InitStepOne();
+  engine::World::Current()->LoadSceneNow(SPLASH_SCENE);
+}
+
+void AppStart::LaunchInto(const std::string& scene) {
+  KillAnalytics::InitStepOne();
+  SplashScreen::PrepareRun(Initializers());
+  engine::World::Current()->LoadSceneNow(scene);
+}
+
+}  // namespace Merrowind

@@ -1,0 +1,124 @@
+// Frame cost of every scene, headless with software rendering: update and render CPU
+// milliseconds per frame (median, 99th percentile) and the process's peak RSS.
+//   frame_cost [--json] [--scene NAME] [--frames N]
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Core/Scripts/App/AppStart.h"
+#include "Modules/Splash/SplashScreen.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+struct Stats {
+  double median = 0, p99 = 0;
+};
+
+Stats Summarise(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  if (v.empty()) return {};
+  auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<size_t>(q * (v.size() - 1) + 0.5))]; };
+  return {at(0.5), at(0.99)};
+}
+
+double PeakRssMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+struct Result {
+  std::string scene, size;
+  Stats update, render;
+  double rss;
+};
+
+Result Measure(const std::string& scene, int w, int h, int frames, const std::string& dataDir) {
+  engine::CommandLine cl;
+  cl.headless = true;
+  cl.width = w;
+  cl.height = h;
+  cl.dataDir = dataDir;
+  cl.seed = 7;
+  engine::Application app(cl);
+  std::string error;
+  if (!app.Init(error)) {
+    std::fprintf(stderr, "frame_cost: %s\n", error.c_str());
+    std::exit(1);
+  }
+  if (scene == Merrowind::AppStart::SPLASH_SCENE) {
+    Merrowind::AppStart::Launch();
+    // Stay on the splash for the whole measurement.
+    for (auto* s : app.GetWorld().FindObjectsOfType<Merrowind::SplashScreen>()) s->CancelInvoke();
+  } else {
+    Merrowind::AppStart::LaunchInto(scene);
+  }
+  for (int i = 0; i < 60; ++i) app.Frame();
+  std::vector<double> update, render;
+  for (int i = 0; i < frames; ++i) {
+    app.Frame();
+    render.push_back(app.GetLastRenderMilliseconds());
+    update.push_back(app.GetLastFrameMilliseconds() - app.GetLastRenderMilliseconds());
+  }
+  return {scene, fmt::format("{}x{}", w, h), Summarise(update), Summarise(render), PeakRssMb()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool json = false;
+  int frames = 600;
+  std::vector<std::string> scenes;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--json")) {
+      json = true;
+    } else if (!std::strcmp(argv[i], "--scene") && i + 1 < argc) {
+      scenes.push_back(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
+      frames = std::max(1, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: frame_cost [--json] [--scene NAME]... [--frames N]\n");
+      return 2;
+    }
+  }
+  if (scenes.empty()) scenes = engine::World::RegisteredScenes();
+  engine::Log::SetEcho(false);
+  std::string dataDir = (std::filesystem::temp_directory_path() / "pandelby-frame-cost").string();
+  std::vector<Result> results;
+  for (const auto& scene : scenes) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+      std::filesystem::remove_all(dataDir);
+      results.push_back(Measure(scene, w, h, frames, dataDir));
+      if (!json) {
+        const Result& r = results.back();
+        std::printf("%-20s %-10s update %6.3f ms (p99 %6.3f)  render %6.3f ms (p99 %6.3f)  peak RSS %6.1f MB\n",
+                    r.scene.c_str(), r.size.c_str(), r.update.median, r.update.p99, r.render.median, r.render.p99,
+                    r.rss);
+      }
+    }
+  }
+  std::filesystem::remove_all(dataDir);
+  if (json) {
+    std::string out = "[";
+    for (size_t i = 0; i < results.size(); ++i) {
+      const Result& r = results[i];
+      out += fmt::format(
+          "{}{{\"scene\":\"{}\",\"size\":\"{}\",\"update_ms\":{{\"median\":{:.4f},\"p99\":{:.4f}}},"
+          "\"render_ms\":{{\"median\":{:.4f},\"p99\":{:.4f}}},\"rss_mb\":{:.1f}}}",
+          i ? "," : "", r.scene, r.size, r.update.median, r.update.p99, r.render.median, r.render.p99, r.rss);
+    }
+    std::printf("%s]\n", out.c_str());
+  }
+  return 0;
+}

@@ -1,0 +1,405 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/render/detail/SoftwareRaster.h"
+
+namespace engine {
+
+using detail::IRect;
+using detail::SoftwareRaster;
+using detail::Tint8;
+
+namespace {
+
+constexpr float AXIS_EPSILON = 1e-5f;
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+Tint8 ToTint(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+bool IsAxisAligned(const Affine2D& m) { return std::fabs(m.b) < AXIS_EPSILON && std::fabs(m.c) < AXIS_EPSILON; }
+
+// Rounds both edges of a span so neighbouring quads (9-slices, tiles) meet without gaps; a span
+// within half a pixel of the source size keeps that size so 1:1 drawing stays sharp.
+void SnapSpan(float lo, float hi, int sourceSize, int& start, int& size) {
+  start = static_cast<int>(std::lround(lo));
+  if (std::fabs((hi - lo) - static_cast<float>(sourceSize)) < 0.5f) {
+    size = sourceSize;
+  } else {
+    size = static_cast<int>(std::lround(hi)) - start;
+  }
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, uint32_t textureFormat)
+    : _renderer(renderer), _textureFormat(textureFormat ? textureFormat : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888)) {
+  SDL_RendererInfo info;
+  if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0) {
+    _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+  UpdateSize();
+}
+
+Renderer::~Renderer() {
+  if (_renderer && _target) SDL_SetRenderTarget(_renderer, nullptr);
+  Texture::ReleaseAll(this);
+}
+
+void Renderer::SetSoftwareSurface(SDL_Surface* surface) {
+  Flush();
+  _surface = nullptr;
+  int w = 0, h = 0;
+  GetOutputSize(w, h);
+  if (_software && SoftwareRaster::Supports(surface) && surface->w == w && surface->h == h) _surface = surface;
+}
+
+void Renderer::GetOutputSize(int& width, int& height) const {
+  width = height = 0;
+  if (_renderer) SDL_GetRendererOutputSize(_renderer, &width, &height);
+}
+
+void Renderer::UpdateSize() {
+  if (_target) {
+    _width = _target->GetWidth();
+    _height = _target->GetHeight();
+  } else {
+    GetOutputSize(_width, _height);
+    if (_surface && (_surface->w != _width || _surface->h != _height)) _surface = nullptr;
+  }
+  if (_clips.empty()) {
+    _clipX = _clipY = 0;
+    _clipW = _width;
+    _clipH = _height;
+  }
+}
+
+void Renderer::BeginFrame() {
+  ++_frame;
+  _drawCalls = 0;
+}
+
+void Renderer::Flush() {
+  FlushPendingClear();
+  if (_sdlPending) SDL_RenderFlush(_renderer);
+  _sdlPending = false;
+}
+
+void Renderer::FlushPendingClear() {
+  if (!_clearPending) return;
+  _clearPending = false;
+  SDL_Color c = ToSdl(_clearColor);
+  SDL_FillRect(_surface, nullptr, SDL_MapRGBA(_surface->format, c.r, c.g, c.b, c.a));
+}
+
+void Renderer::BeforeSdl() {
+  if (!UsesSoftwarePath()) return;
+  FlushPendingClear();
+  _sdlPending = true;
+}
+
+void Renderer::BeforeCustom(bool coversTarget) {
+  if (_clearPending) {
+    if (coversTarget && _clips.empty()) {
+      _clearPending = false;  // everything is about to be overwritten
+    } else {
+      FlushPendingClear();
+    }
+  }
+  if (_sdlPending) SDL_RenderFlush(_renderer);
+  _sdlPending = false;
+}
+
+void Renderer::SetTarget(RenderTexture* target) {
+  Flush();
+  SDL_Texture* native = target ? target->GetNative(*this) : nullptr;
+  if (target && !native) target = nullptr;
+  _target = target;
+  SDL_SetRenderTarget(_renderer, native);
+  _clips.clear();
+  _clipEmpty = false;
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  UpdateSize();
+}
+
+void Renderer::Clear(Color color) {
+  UpdateSize();
+  ++_drawCalls;
+  if (UsesSoftwarePath()) {
+    // Deferred: a full-screen opaque picture drawn first makes the clear unnecessary.
+    if (_sdlPending) SDL_RenderFlush(_renderer);
+    _sdlPending = false;
+    _clearPending = true;
+    _clearColor = color;
+    return;
+  }
+  SDL_Color c = ToSdl(color);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(_renderer);
+  ApplyClip();
+}
+
+void Renderer::FillRect(const Rect& rect, Color color) {
+  if (_clipEmpty || color.a <= 0.0f) return;
+  SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;
+  int x = static_cast<int>(std::lround(rect.x));
+  int top = static_cast<int>(std::lround(_height - rect.yMax()));
+  SDL_Rect r{x, top, static_cast<int>(std::lround(rect.xMax())) - x,
+             static_cast<int>(std::lround(_height - rect.y)) - top};
+  if (r.w <= 0 || r.h <= 0) return;
+  ++_drawCalls;
+  if (UsesSoftwarePath()) {
+    bool covers = c.a == 255 && r.x <= 0 && r.y <= 0 && r.x + r.w >= _width && r.y + r.h >= _height;
+    BeforeCustom(covers);
+    SoftwareRaster::Fill(_surface, {r.x, r.y, r.w, r.h}, {_clipX, _clipY, _clipW, _clipH}, ToTint(color));
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(_renderer, &r);
+}
+
+void Renderer::FillQuad(const Rect& local, const Affine2D& m, Color color) {
+  if (_clipEmpty || color.a <= 0.0f) return;
+  if (IsAxisAligned(m)) {
+    Vector2 p0 = m.MultiplyPoint(local.Min()), p1 = m.MultiplyPoint(local.Max());
+    FillRect(Rect::MinMax(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y)),
+             color);
+    return;
+  }
+  RenderVertex v[4] = {{m.MultiplyPoint({local.x, local.y}), color, {}},
+                       {m.MultiplyPoint({local.xMax(), local.y}), color, {}},
+                       {m.MultiplyPoint({local.xMax(), local.yMax()}), color, {}},
+                       {m.MultiplyPoint({local.x, local.yMax()}), color, {}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  DrawGeometry(nullptr, v, idx);
+}
+
+void Renderer::DrawLine(Vector2 a, Vector2 b, Color color) {
+  if (_clipEmpty) return;
+  SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;
+  BeforeSdl();
+  SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderDrawLineF(_renderer, a.x, _height - a.y, b.x, _height - b.y);
+  ++_drawCalls;
+}
+
+bool Renderer::PrepareTexture(SDL_Texture* t, const Texture& texture, Color tint, bool forGeometry) {
+  SDL_Color c = ToSdl(tint);
+  if (c.a == 0) return false;
+  if (forGeometry) {
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    // Opaque pictures skip blending entirely: the software renderer then copies rows.
+    bool opaque = c.a == 255 && !texture.HasTransparency();
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  return true;
+}
+
+void Renderer::DrawTexture(Texture& texture, const Rect& src, const Rect& dst, const Affine2D& toTarget,
+                           Color tint) {
+  TexQuad q{src, dst};
+  DrawQuads(texture, std::span<const TexQuad>(&q, 1), toTarget, tint);
+}
+
+bool Renderer::DrawAxisAligned(SDL_Texture* t, Texture& texture, const TexQuad& q, const Affine2D& m, Color tint) {
+  const int texH = texture.GetHeight();
+  int sx = static_cast<int>(std::lround(q.src.x));
+  int sw = static_cast<int>(std::lround(q.src.xMax())) - sx;
+  int sy = static_cast<int>(std::lround(texH - q.src.yMax()));
+  int sh = static_cast<int>(std::lround(texH - q.src.y)) - sy;
+  if (sw <= 0 || sh <= 0) return false;
+  float x0 = m.a * q.dst.x + m.tx, x1 = m.a * q.dst.xMax() + m.tx;
+  float y0 = m.d * q.dst.y + m.ty, y1 = m.d * q.dst.yMax() + m.ty;
+  bool flipX = false, flipY = false;
+  if (x1 < x0) {
+    std::swap(x0, x1);
+    flipX = true;
+  }
+  if (y1 < y0) {
+    std::swap(y0, y1);
+    flipY = true;
+  }
+  SDL_Rect d;
+  SnapSpan(x0, x1, sw, d.x, d.w);
+  SnapSpan(_height - y1, _height - y0, sh, d.y, d.h);
+  if (d.w <= 0 || d.h <= 0) return false;
+  if (d.x >= _width || d.y >= _height || d.x + d.w <= 0 || d.y + d.h <= 0) return false;
+  ++_drawCalls;
+  if (t == nullptr) {
+    // The software path: straight into the frame surface.
+    const detail::SoftImage* native = texture.GetSoftImage();
+    if (!native) return false;
+    Tint8 tint8 = ToTint(tint);
+    bool opaque = !texture.HasTransparency() && tint8.a == 255;
+    bool covers = opaque && d.x <= 0 && d.y <= 0 && d.x + d.w >= _width && d.y + d.h >= _height;
+    BeforeCustom(covers);
+    IRect clip{_clipX, _clipY, _clipW, _clipH};
+    IRect dst{d.x, d.y, d.w, d.h};
+    if (sw == d.w && sh == d.h) {
+      SoftwareRaster::Blit(_surface, *native, sx, sy, dst, clip, flipX, flipY, tint8, opaque && tint8.IsWhite());
+    } else if (const detail::SoftImage* scaled = texture.GetSoftScaled({sx, sy, sw, sh}, d.w, d.h, _frame)) {
+      SoftwareRaster::Blit(_surface, *scaled, 0, 0, dst, clip, flipX, flipY, tint8, opaque && tint8.IsWhite());
+    } else {
+      SoftwareRaster::BlitNearest(_surface, *native, {sx, sy, sw, sh}, dst, clip, flipX, flipY, tint8, _mapScratch);
+    }
+    return true;
+  }
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_Rect s{sx, sy, sw, sh};
+  if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopy(_renderer, t, &s, &d);
+  } else {
+    SDL_RenderCopyEx(_renderer, t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  return true;
+}
+
+void Renderer::DrawQuads(Texture& texture, std::span<const TexQuad> quads, const Affine2D& m, Color tint) {
+  if (_clipEmpty || quads.empty() || ToByte(tint.a) == 0) return;
+  const bool axis = IsAxisAligned(m);
+  if (axis && UsesSoftwarePath() && !texture.GetPixels().empty()) {
+    for (const TexQuad& q : quads) DrawAxisAligned(nullptr, texture, q, m, tint);
+    return;
+  }
+  BeforeSdl();
+  SDL_Texture* t = texture.GetNative(*this);
+  if (!t) return;
+  if (axis) {
+    if (!PrepareTexture(t, texture, tint, false)) return;
+    for (const TexQuad& q : quads) DrawAxisAligned(t, texture, q, m, tint);
+    return;
+  }
+  if (!PrepareTexture(t, texture, tint, true)) return;
+  const float iw = 1.0f / texture.GetWidth(), ih = 1.0f / texture.GetHeight();
+  SDL_Color c = ToSdl(tint);
+  _vertexScratch.clear();
+  _indexScratch.clear();
+  for (const TexQuad& q : quads) {
+    int base = static_cast<int>(_vertexScratch.size());
+    const Vector2 corners[4] = {{q.dst.x, q.dst.y}, {q.dst.xMax(), q.dst.y}, {q.dst.xMax(), q.dst.yMax()},
+                                {q.dst.x, q.dst.yMax()}};
+    const Vector2 uvs[4] = {{q.src.x * iw, q.src.y * ih},
+                            {q.src.xMax() * iw, q.src.y * ih},
+                            {q.src.xMax() * iw, q.src.yMax() * ih},
+                            {q.src.x * iw, q.src.yMax() * ih}};
+    for (int i = 0; i < 4; ++i) {
+      Vector2 p = m.MultiplyPoint(corners[i]);
+      SDL_Vertex v;
+      v.position = {p.x, _height - p.y};
+      v.color = c;
+      v.tex_coord = {uvs[i].x, 1.0f - uvs[i].y};
+      _vertexScratch.push_back(v);
+    }
+    for (int k : {0, 1, 2, 0, 2, 3}) _indexScratch.push_back(base + k);
+  }
+  SDL_RenderGeometry(_renderer, t, _vertexScratch.data(), static_cast<int>(_vertexScratch.size()),
+                     _indexScratch.data(), static_cast<int>(_indexScratch.size()));
+  ++_drawCalls;
+}
+
+void Renderer::DrawGeometry(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) {
+  if (_clipEmpty || vertices.empty() || indices.size() < 3) return;
+  BeforeSdl();
+  SDL_Texture* t = nullptr;
+  if (texture) {
+    t = texture->GetNative(*this);
+    if (!t) return;
+    PrepareTexture(t, *texture, Color::White(), true);
+  } else {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  }
+  _vertexScratch.clear();
+  for (const RenderVertex& rv : vertices) {
+    SDL_Vertex v;
+    v.position = {rv.position.x, _height - rv.position.y};
+    v.color = ToSdl(rv.color);
+    v.tex_coord = {rv.uv.x, 1.0f - rv.uv.y};
+    _vertexScratch.push_back(v);
+  }
+  SDL_RenderGeometry(_renderer, t, _vertexScratch.data(), static_cast<int>(_vertexScratch.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+  ++_drawCalls;
+}
+
+void Renderer::PushClip(const Rect& rect) {
+  Rect r = _clips.empty() ? rect : Rect::Intersect(_clips.back(), rect);
+  _clips.push_back(r);
+  ApplyClip();
+}
+
+void Renderer::PopClip() {
+  if (!_clips.empty()) _clips.pop_back();
+  ApplyClip();
+}
+
+Rect Renderer::GetClip() const {
+  Rect whole(0, 0, static_cast<float>(_width), static_cast<float>(_height));
+  return _clips.empty() ? whole : Rect::Intersect(_clips.back(), whole);
+}
+
+void Renderer::ApplyClip() {
+  if (_clips.empty()) {
+    _clipEmpty = false;
+    _clipX = _clipY = 0;
+    _clipW = _width;
+    _clipH = _height;
+    BeforeSdl();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return;
+  }
+  const Rect& c = _clips.back();
+  int x0 = static_cast<int>(std::lround(c.x));
+  int x1 = static_cast<int>(std::lround(c.xMax()));
+  int top = static_cast<int>(std::lround(_height - c.yMax()));
+  int bottom = static_cast<int>(std::lround(_height - c.y));
+  SDL_Rect r{x0, top, x1 - x0, bottom - top};
+  _clipX = r.x;
+  _clipY = r.y;
+  _clipW = r.w;
+  _clipH = r.h;
+  _clipEmpty = r.w <= 0 || r.h <= 0;
+  if (!_clipEmpty) {
+    BeforeSdl();
+    SDL_RenderSetClipRect(_renderer, &r);
+  }
+}
+
+PixelBuffer Renderer::ReadPixels() const {
+  return ReadPixels(Rect(0, 0, static_cast<float>(_width), static_cast<float>(_height)));
+}
+
+PixelBuffer Renderer::ReadPixels(const Rect& area) const {
+  const_cast<Renderer*>(this)->Flush();
+  int x0 = std::clamp(static_cast<int>(std::floor(area.x)), 0, _width);
+  int y0 = std::clamp(static_cast<int>(std::floor(area.y)), 0, _height);
+  int x1 = std::clamp(static_cast<int>(std::floor(area.xMax())), 0, _width);
+  int y1 = std::clamp(static_cast<int>(std::floor(area.yMax())), 0, _height);
+  PixelBuffer out;
+  out.width = std::max(0, x1 - x0);
+  out.height = std::max(0, y1 - y0);
+  out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+  if (out.IsEmpty()) return out;
+  SDL_Rect src{x0, _height - y1, out.width, out.height};
+  SDL_RenderReadPixels(_renderer, &src, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4);
+  return out;
+}
+
+}  // namespace engine
