@@ -147,10 +147,10 @@ void BuildMainMenu() {
 
   GameObject* welcome = Popup(c, "WelcomePopup", {1120, 720});
   Transform* wp = welcome->GetTransform()->Find("Panel");
-  Kit::Picture(wp, "Mascot", "MainMenu/WelcomeMascot", {0.5f, 1.0f}, {0, -10}, 0.85f);
-  Kit::Label(wp, "Title", "Welcome to Pandelby!", 72, INK, {0.5f, 0.5f}, {0, -10}, {960, 100});
+  Kit::Picture(wp, "Mascot", "MainMenu/WelcomeMascot", {0.5f, 1.0f}, {0, -150}, 0.8f);
+  Kit::Label(wp, "Title", "Welcome to Pandelby!", 72, INK, {0.5f, 0.5f}, {0, 20}, {960, 100});
   Kit::Label(wp, "Body", "Draw, play music, learn letters and numbers, and lots more!", 44, INK, {0.5f, 0.5f},
-             {0, -110}, {940, 110}, false);
+             {0, -70}, {940, 90}, false);
   Kit::TextButton(wp, "Accept", "UI/ButtonGreen", "Let's play!", {0.5f, 0.0f}, {0, 120}, {460, 150},
                   [menu, w = Ref<GameObject>(welcome)] {
                     menu->OnAcceptTerms();

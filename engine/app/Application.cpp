@@ -91,13 +91,16 @@ bool Application::Init(std::string& error) {
     error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
     return false;
   }
+  // Opening the sound device can take a good part of a second (a missing device is slow to
+  // refuse); do it while the window and renderer come up.
+  std::thread audio([headless = _options.headless] { AudioSystem::Main().Init(headless); });
   _backend = _options.headless ? detail::Backend::CreateHeadless(_options.width, _options.height, error)
                                : detail::Backend::CreateWindow(_title, _options.width, _options.height, error);
+  audio.join();
   if (!_backend) return false;
   if (!_options.headless) Screen::UseDesktopSleepHandler();
   _renderer = std::make_unique<Renderer>(_backend->GetRenderer());
   UpdateSize();
-  AudioSystem::Main().Init(_options.headless);
 
   if (!_options.script.empty()) {
     auto script = Script::Load(_options.script, error);

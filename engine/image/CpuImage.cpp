@@ -1,5 +1,7 @@
 #include "engine/image/CpuImage.h"
 
+#include "engine/core/AtomicFile.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <stb/stb_image.h>
@@ -82,47 +84,6 @@ void AppendBytes(void* context, void* data, int size) {
   out->insert(out->end(), begin, begin + size);
 }
 
-std::string ErrnoText(int e) { return std::error_code(e, std::generic_category()).message(); }
-
-// A saved drawing must never be left half-written: temp file, fsync, rename, fsync the folder.
-bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-  namespace fs = std::filesystem;
-  fs::path folder = fs::path(path).parent_path();
-  if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + fs::path(path).filename().string() + ".tmp-XXXXXX")).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) {
-    error = fmt::format("cannot create a temporary file in {}: {}", folder.string(), ErrnoText(errno));
-    return false;
-  }
-  const std::string temp(name.data());
-  size_t done = 0;
-  bool ok = ::fchmod(fd, 0644) == 0;
-  while (ok && done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  int e = errno;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-    e = ok ? errno : e;
-    ::unlink(temp.c_str());
-    error = fmt::format("cannot write {}: {}", path, ErrnoText(e));
-    return false;
-  }
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return true;
-}
-
 }  // namespace
 
 CpuImage::CpuImage(int width, int height, Color32 fill) {
@@ -199,7 +160,8 @@ bool CpuImage::SavePng(const std::string& path, bool withAlpha) const {
   std::vector<uint8_t> png = EncodePng(withAlpha);
   if (png.empty()) return false;
   std::string error;
-  if (!WriteFileReplacing(path, png, error)) {
+  // A saved drawing must never be left half-written.
+  if (!detail::WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), 0644, error)) {
     Log::Error(fmt::format("Cannot save image: {}", error));
     return false;
   }

@@ -76,18 +76,23 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
   for (Canvas* c : canvases) {
     if (IRaycaster* r = c->GetRaycaster(); r && r->IsRaycasterActive()) r->Raycast(data, results);
   }
-  std::vector<IRaycaster*> extra = RaycasterManager::GetRaycasters();
-  for (IRaycaster* r : extra) {
+  _raycasters = RaycasterManager::GetRaycasters();  // a raycaster may unregister while casting
+  for (IRaycaster* r : _raycasters) {
     if (r->IsRaycasterActive()) r->Raycast(data, results);
   }
-  std::stable_sort(results.begin(), results.end(), RaycastResult::InFront);
+  // Few hits: a stable insertion sort, without the allocation of std::stable_sort.
+  for (size_t i = 1; i < results.size(); ++i) {
+    for (size_t j = i; j > 0 && RaycastResult::InFront(results[j], results[j - 1]); --j) {
+      std::swap(results[j], results[j - 1]);
+    }
+  }
 }
 
 void EventSystem::ProcessFrame() {
   Canvas::UpdateCanvases();
   // The list is copied: handlers may feed input or change pointers.
-  const std::vector<Input::PointerState> pointers = Input::GetPointers();
-  for (const Input::PointerState& p : pointers) {
+  _pointerStates = Input::GetPointers();
+  for (const Input::PointerState& p : _pointerStates) {
     PointerEventData& data = _pointers[p.id];
     data.pointerId = p.id;
     data.button = PointerEventData::InputButton::Left;
@@ -145,9 +150,9 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     data.pointerClick = newClick;
     data.pointerDrag = GetEventHandler<IDragHandler>(over);
     if (data.pointerDrag) {
-      Execute<IInitializePotentialDragHandler>(data.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) {
-        h.OnInitializePotentialDrag(data);
-      });
+      Execute<IInitializePotentialDragHandler>(
+          data.pointerDrag.Get(),
+          [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
     }
   }
   if (released) {
@@ -178,8 +183,8 @@ void EventSystem::ProcessMove(PointerEventData& data) {
 
 void EventSystem::ProcessDrag(PointerEventData& data) {
   if (!data.IsPointerMoving() || !data.pointerDrag) return;
-  if (!data.dragging &&
-      ShouldStartDrag(data.pressPosition, data.position, static_cast<float>(pixelDragThreshold), data.useDragThreshold)) {
+  if (!data.dragging && ShouldStartDrag(data.pressPosition, data.position,
+                                        static_cast<float>(pixelDragThreshold), data.useDragThreshold)) {
     Execute<IBeginDragHandler>(data.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     data.dragging = true;
     data.eligibleForClick = false;  // a drag is never a click

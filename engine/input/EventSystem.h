@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 
 namespace engine {
+
+class IRaycaster;
 
 /// The pointer event dispatcher; the most recently enabled one is current.
 ///
@@ -55,6 +58,8 @@ private:
 
   std::map<int, PointerEventData> _pointers;
   std::vector<RaycastResult> _results;
+  std::vector<Input::PointerState> _pointerStates;
+  std::vector<IRaycaster*> _raycasters;
 };
 
 }  // namespace engine

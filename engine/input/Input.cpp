@@ -58,7 +58,9 @@ int ScreenWidth() { return S().screenW > 0 ? S().screenW : Display::GetWidth(); 
 
 Vector2 ToScreen(float x, float y) { return {x, static_cast<float>(ScreenHeight()) - y}; }
 
-bool Has(const std::vector<std::string>& v, std::string_view k) { return std::find(v.begin(), v.end(), k) != v.end(); }
+bool Has(const std::vector<std::string>& v, std::string_view k) {
+  return std::find(v.begin(), v.end(), k) != v.end();
+}
 
 Finger* FindFinger(int id) {
   for (Finger& f : S().fingers) {
@@ -89,11 +91,13 @@ bool Apply(const InputEvent& e) {
         Finger* f = FindFinger(e.pointerId);
         if (f && (f->ended || f->canceled)) return false;
         if (f) return true;  // already down
-        bool anyDown = std::any_of(s.fingers.begin(), s.fingers.end(), [](const Finger& g) { return g.held; });
+        bool anyDown =
+            std::any_of(s.fingers.begin(), s.fingers.end(), [](const Finger& g) { return g.held; });
         if (!Input::multiTouchEnabled && anyDown) return true;  // dropped
         Finger nf{e.pointerId, p, {}};
         float now = Time::UnscaledTime();
-        if (now - s.lastTapTime < Input::MULTI_TAP_SECONDS && Vector2::Distance(p, s.lastTapPos) < Input::MULTI_TAP_PIXELS) {
+        if (now - s.lastTapTime < Input::MULTI_TAP_SECONDS &&
+            Vector2::Distance(p, s.lastTapPos) < Input::MULTI_TAP_PIXELS) {
           nf.tapCount = s.lastTapCount + 1;
         }
         s.fingers.push_back(nf);
@@ -218,7 +222,8 @@ void Input::BeginFrame() {
 
   s.pointers.clear();
   if (s.mouse.seen) {
-    s.pointers.push_back({-1, s.mouse.position, s.mouse.delta, s.mouse.held[0], s.mouse.down[0], s.mouse.up[0], false});
+    s.pointers.push_back(
+        {-1, s.mouse.position, s.mouse.delta, s.mouse.held[0], s.mouse.down[0], s.mouse.up[0], false});
   }
   for (const Finger& f : s.fingers) {
     s.pointers.push_back({f.id, f.position, f.delta, f.held, f.began, f.ended || f.canceled, f.canceled});
@@ -334,8 +339,13 @@ void Input::FeedSdlEvent(const SDL_Event& e) {
       }
       float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
       toPixels(e.button.windowID, x, y);
-      InputEvent ev{e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp, -1,
-                    button(e.button.button), x, y, {}};
+      InputEvent ev{
+          e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+          -1,
+          button(e.button.button),
+          x,
+          y,
+          {}};
       Feed(ev);
       return;
     }
@@ -356,12 +366,13 @@ void Input::FeedSdlEvent(const SDL_Event& e) {
       } else {
         if (e.type != SDL_FINGERDOWN) return;
         id = 0;  // the lowest free id, as fingers are numbered on phones
-        while (std::any_of(s.sdlFingers.begin(), s.sdlFingers.end(), [id](const auto& kv) { return kv.second == id; })) {
+        while (std::any_of(s.sdlFingers.begin(), s.sdlFingers.end(),
+                           [id](const auto& kv) { return kv.second == id; })) {
           ++id;
         }
         s.sdlFingers[e.tfinger.fingerId] = id;
       }
-      InputEvent::Type type = e.type == SDL_FINGERDOWN   ? InputEvent::Type::PointerDown
+      InputEvent::Type type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
                               : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                                        : InputEvent::Type::PointerMove;
       Feed({type, id, 0, x, y, {}});
@@ -377,13 +388,19 @@ void Input::FeedSdlEvent(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // Buttons released outside the window never come back; let go of everything held.
         for (int b = 0; b < 3; ++b) {
-          if (s.mouse.held[b]) Feed({InputEvent::Type::PointerUp, -1, b, s.mouse.position.x,
-                                      static_cast<float>(ScreenHeight()) - s.mouse.position.y, {}});
+          if (s.mouse.held[b])
+            Feed({InputEvent::Type::PointerUp,
+                  -1,
+                  b,
+                  s.mouse.position.x,
+                  static_cast<float>(ScreenHeight()) - s.mouse.position.y,
+                  {}});
         }
         for (const std::string& k : s.keysHeld) Feed(InputEvent::Key(k, false));
       }
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

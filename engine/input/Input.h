@@ -1,5 +1,5 @@
 // Polling input for game code: touches with phases, mouse buttons and position, keys by name, with
-// touch↔mouse emulation. Fed with raw events (or SDL events) and advanced once a frame; UI events are EventSystem's.
+// touch/mouse emulation, fed with raw or SDL events once a frame. UI events are EventSystem's.
 #pragma once
 #include <string>
 #include <string_view>

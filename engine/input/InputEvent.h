@@ -20,9 +20,15 @@ struct InputEvent {
   /// Key name for key events ("escape", "space", "f11", "a", "left").
   std::string key;
 
-  static InputEvent Down(float x, float y, int pointerId = -1) { return {Type::PointerDown, pointerId, 0, x, y, {}}; }
-  static InputEvent Move(float x, float y, int pointerId = -1) { return {Type::PointerMove, pointerId, 0, x, y, {}}; }
-  static InputEvent Up(float x, float y, int pointerId = -1) { return {Type::PointerUp, pointerId, 0, x, y, {}}; }
+  static InputEvent Down(float x, float y, int pointerId = -1) {
+    return {Type::PointerDown, pointerId, 0, x, y, {}};
+  }
+  static InputEvent Move(float x, float y, int pointerId = -1) {
+    return {Type::PointerMove, pointerId, 0, x, y, {}};
+  }
+  static InputEvent Up(float x, float y, int pointerId = -1) {
+    return {Type::PointerUp, pointerId, 0, x, y, {}};
+  }
   static InputEvent Key(const std::string& name, bool down) {
     return {down ? Type::KeyDown : Type::KeyUp, -1, 0, 0, 0, name};
   }

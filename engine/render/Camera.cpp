@@ -35,7 +35,9 @@ Camera* Camera::Main() {
 
 int Camera::GetTargetWidth() const { return targetTexture ? targetTexture->GetWidth() : Display::GetWidth(); }
 
-int Camera::GetTargetHeight() const { return targetTexture ? targetTexture->GetHeight() : Display::GetHeight(); }
+int Camera::GetTargetHeight() const {
+  return targetTexture ? targetTexture->GetHeight() : Display::GetHeight();
+}
 
 Rect Camera::GetPixelRect() const {
   float w = static_cast<float>(GetTargetWidth()), h = static_cast<float>(GetTargetHeight());
@@ -85,7 +87,9 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   return {w.x, w.y, GetTransform()->GetPosition().z + screen.z};
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+  return ScreenToViewportPoint(WorldToScreenPoint(world));
+}
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
   return ScreenToWorldPoint(ViewportToScreenPoint(viewport));

@@ -28,7 +28,9 @@ std::vector<std::string>& Fallbacks() {
   return list;
 }
 
-bool IsFontFile(std::string_view p) { return p.ends_with(".ttf") || p.ends_with(".otf") || p.ends_with(".ttc"); }
+bool IsFontFile(std::string_view p) {
+  return p.ends_with(".ttf") || p.ends_with(".otf") || p.ends_with(".ttc");
+}
 
 std::string ResolveFile(std::string_view path) {
   if (IsFontFile(path)) return path.front() == '/' ? std::string(path) : Assets::Resolve(path, "");

@@ -80,7 +80,8 @@ void LineRenderer::Build(const Affine2D& toTarget) {
   const size_t n = _points.size();
   if (n < 2) return;
   _lengths.assign(n, 0.0f);
-  for (size_t i = 1; i < n; ++i) _lengths[i] = _lengths[i - 1] + Vector2::Distance(_points[i - 1], _points[i]);
+  for (size_t i = 1; i < n; ++i)
+    _lengths[i] = _lengths[i - 1] + Vector2::Distance(_points[i - 1], _points[i]);
   const float total = std::max(_lengths.back(), 1e-6f);
   const bool closed = loop && n > 3;
 
@@ -110,7 +111,8 @@ void LineRenderer::Build(const Affine2D& toTarget) {
   }
   const bool tiled = textureMode == LineTextureMode::Tile && texture;
 
-  auto emitQuad = [&](Vector2 a, Vector2 aOff, Color ca, float ua, Vector2 b, Vector2 bOff, Color cb, float ub) {
+  auto emitQuad = [&](Vector2 a, Vector2 aOff, Color ca, float ua, Vector2 b, Vector2 bOff, Color cb,
+                      float ub) {
     int base = static_cast<int>(_vertices.size());
     _vertices.push_back({toTarget.MultiplyPoint(a + aOff), ca, {ua, 1}});
     _vertices.push_back({toTarget.MultiplyPoint(a - aOff), ca, {ua, 0}});
@@ -123,7 +125,8 @@ void LineRenderer::Build(const Affine2D& toTarget) {
   for (size_t i = 0; i + 1 < n; ++i) {
     Vector2 nextOff = offsetAt(i + 1);
     float t0 = _lengths[i] / total, t1 = _lengths[i + 1] / total;
-    Color c0 = Color::LerpUnclamped(startColor, endColor, t0), c1 = Color::LerpUnclamped(startColor, endColor, t1);
+    Color c0 = Color::LerpUnclamped(startColor, endColor, t0),
+          c1 = Color::LerpUnclamped(startColor, endColor, t1);
     if (!tiled) {
       emitQuad(_points[i], prevOff, c0, t0, _points[i + 1], nextOff, c1, t1);
     } else {
@@ -136,9 +139,10 @@ void LineRenderer::Build(const Affine2D& toTarget) {
         float fa = (start - u0) / (u1 - u0), fb = (end - u0) / (u1 - u0);
         Vector2 pa = Vector2::LerpUnclamped(_points[i], _points[i + 1], fa);
         Vector2 pb = Vector2::LerpUnclamped(_points[i], _points[i + 1], fb);
-        Vector2 oa = Vector2::LerpUnclamped(prevOff, nextOff, fa), ob = Vector2::LerpUnclamped(prevOff, nextOff, fb);
-        emitQuad(pa, oa, Color::LerpUnclamped(c0, c1, fa), start - tileIndex, pb, ob, Color::LerpUnclamped(c0, c1, fb),
-                 end - tileIndex);
+        Vector2 oa = Vector2::LerpUnclamped(prevOff, nextOff, fa),
+                ob = Vector2::LerpUnclamped(prevOff, nextOff, fb);
+        emitQuad(pa, oa, Color::LerpUnclamped(c0, c1, fa), start - tileIndex, pb, ob,
+                 Color::LerpUnclamped(c0, c1, fb), end - tileIndex);
         start = end;
       }
     }
@@ -156,7 +160,8 @@ void LineRenderer::Build(const Affine2D& toTarget) {
       for (int k = 0; k <= steps; ++k) {
         float a = Mathf::PI * static_cast<float>(k) / static_cast<float>(steps);
         Vector2 dir = side * std::cos(a) + back * std::sin(a);
-        _vertices.push_back({toTarget.MultiplyPoint(centre + dir * radius), c, {u, 0.5f + 0.5f * std::cos(a)}});
+        _vertices.push_back(
+            {toTarget.MultiplyPoint(centre + dir * radius), c, {u, 0.5f + 0.5f * std::cos(a)}});
       }
       for (int k = 0; k < steps; ++k) {
         _indices.push_back(base);

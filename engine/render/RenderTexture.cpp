@@ -44,7 +44,9 @@ SDL_Texture* RenderTexture::GetNative(Renderer& renderer) {
   return _native;
 }
 
-PixelBuffer RenderTexture::ReadPixels() const { return ReadPixels(Rect(0, 0, float(_width), float(_height))); }
+PixelBuffer RenderTexture::ReadPixels() const {
+  return ReadPixels(Rect(0, 0, float(_width), float(_height)));
+}
 
 PixelBuffer RenderTexture::ReadPixels(const Rect& area) const {
   int x0 = std::clamp(static_cast<int>(std::floor(area.x)), 0, _width);

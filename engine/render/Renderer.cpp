@@ -25,7 +25,9 @@ SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b),
 
 Tint8 ToTint(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-bool IsAxisAligned(const Affine2D& m) { return std::fabs(m.b) < AXIS_EPSILON && std::fabs(m.c) < AXIS_EPSILON; }
+bool IsAxisAligned(const Affine2D& m) {
+  return std::fabs(m.b) < AXIS_EPSILON && std::fabs(m.c) < AXIS_EPSILON;
+}
 
 // Rounds both edges of a span so neighbouring quads (9-slices, tiles) meet without gaps; a span
 // within half a pixel of the source size keeps that size so 1:1 drawing stays sharp.
@@ -41,7 +43,8 @@ void SnapSpan(float lo, float hi, int sourceSize, int& start, int& size) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, uint32_t textureFormat)
-    : _renderer(renderer), _textureFormat(textureFormat ? textureFormat : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888)) {
+    : _renderer(renderer),
+      _textureFormat(textureFormat ? textureFormat : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888)) {
   SDL_RendererInfo info;
   if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0) {
     _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -59,7 +62,8 @@ void Renderer::SetSoftwareSurface(SDL_Surface* surface) {
   _surface = nullptr;
   int w = 0, h = 0;
   GetOutputSize(w, h);
-  if (_software && SoftwareRaster::Supports(surface) && surface->w == w && surface->h == h) _surface = surface;
+  if (_software && SoftwareRaster::Supports(surface) && surface->w == w && surface->h == h)
+    _surface = surface;
 }
 
 void Renderer::GetOutputSize(int& width, int& height) const {
@@ -108,7 +112,8 @@ void Renderer::BeforeSdl() {
 
 void Renderer::BeforeCustom(bool coversTarget) {
   if (_clearPending) {
-    if (coversTarget && _clips.empty()) {
+    const bool clipWhole = _clipX <= 0 && _clipY <= 0 && _clipX + _clipW >= _width && _clipY + _clipH >= _height;
+    if (coversTarget && clipWhole) {
       _clearPending = false;  // everything is about to be overwritten
     } else {
       FlushPendingClear();
@@ -119,14 +124,17 @@ void Renderer::BeforeCustom(bool coversTarget) {
 }
 
 void Renderer::SetTarget(RenderTexture* target) {
-  Flush();
   SDL_Texture* native = target ? target->GetNative(*this) : nullptr;
   if (target && !native) target = nullptr;
+  if (target != _target) Flush();  // a deferred clear belongs to the target it was asked for
   _target = target;
-  SDL_SetRenderTarget(_renderer, native);
-  _clips.clear();
+  // Switching targets is costly in SDL's software renderer even to the same target.
+  if (SDL_GetRenderTarget(_renderer) != native) SDL_SetRenderTarget(_renderer, native);
+  if (!_clips.empty()) {
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+  }
   _clipEmpty = false;
-  SDL_RenderSetClipRect(_renderer, nullptr);
   UpdateSize();
 }
 
@@ -173,8 +181,9 @@ void Renderer::FillQuad(const Rect& local, const Affine2D& m, Color color) {
   if (_clipEmpty || color.a <= 0.0f) return;
   if (IsAxisAligned(m)) {
     Vector2 p0 = m.MultiplyPoint(local.Min()), p1 = m.MultiplyPoint(local.Max());
-    FillRect(Rect::MinMax(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y)),
-             color);
+    FillRect(
+        Rect::MinMax(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y)),
+        color);
     return;
   }
   RenderVertex v[4] = {{m.MultiplyPoint({local.x, local.y}), color, {}},
@@ -219,7 +228,8 @@ void Renderer::DrawTexture(Texture& texture, const Rect& src, const Rect& dst, c
   DrawQuads(texture, std::span<const TexQuad>(&q, 1), toTarget, tint);
 }
 
-bool Renderer::DrawAxisAligned(SDL_Texture* t, Texture& texture, const TexQuad& q, const Affine2D& m, Color tint) {
+bool Renderer::DrawAxisAligned(SDL_Texture* t, Texture& texture, const TexQuad& q, const Affine2D& m,
+                               Color tint) {
   const int texH = texture.GetHeight();
   int sx = static_cast<int>(std::lround(q.src.x));
   int sw = static_cast<int>(std::lround(q.src.xMax())) - sx;
@@ -254,11 +264,14 @@ bool Renderer::DrawAxisAligned(SDL_Texture* t, Texture& texture, const TexQuad& 
     IRect clip{_clipX, _clipY, _clipW, _clipH};
     IRect dst{d.x, d.y, d.w, d.h};
     if (sw == d.w && sh == d.h) {
-      SoftwareRaster::Blit(_surface, *native, sx, sy, dst, clip, flipX, flipY, tint8, opaque && tint8.IsWhite());
+      SoftwareRaster::Blit(_surface, *native, sx, sy, dst, clip, flipX, flipY, tint8,
+                           opaque && tint8.IsWhite());
     } else if (const detail::SoftImage* scaled = texture.GetSoftScaled({sx, sy, sw, sh}, d.w, d.h, _frame)) {
-      SoftwareRaster::Blit(_surface, *scaled, 0, 0, dst, clip, flipX, flipY, tint8, opaque && tint8.IsWhite());
+      SoftwareRaster::Blit(_surface, *scaled, 0, 0, dst, clip, flipX, flipY, tint8,
+                           opaque && tint8.IsWhite());
     } else {
-      SoftwareRaster::BlitNearest(_surface, *native, {sx, sy, sw, sh}, dst, clip, flipX, flipY, tint8, _mapScratch);
+      SoftwareRaster::BlitNearest(_surface, *native, {sx, sy, sw, sh}, dst, clip, flipX, flipY, tint8,
+                                  _mapScratch);
     }
     return true;
   }
@@ -294,8 +307,8 @@ void Renderer::DrawQuads(Texture& texture, std::span<const TexQuad> quads, const
   _indexScratch.clear();
   for (const TexQuad& q : quads) {
     int base = static_cast<int>(_vertexScratch.size());
-    const Vector2 corners[4] = {{q.dst.x, q.dst.y}, {q.dst.xMax(), q.dst.y}, {q.dst.xMax(), q.dst.yMax()},
-                                {q.dst.x, q.dst.yMax()}};
+    const Vector2 corners[4] = {
+        {q.dst.x, q.dst.y}, {q.dst.xMax(), q.dst.y}, {q.dst.xMax(), q.dst.yMax()}, {q.dst.x, q.dst.yMax()}};
     const Vector2 uvs[4] = {{q.src.x * iw, q.src.y * ih},
                             {q.src.xMax() * iw, q.src.y * ih},
                             {q.src.xMax() * iw, q.src.yMax() * ih},
@@ -315,7 +328,8 @@ void Renderer::DrawQuads(Texture& texture, std::span<const TexQuad> quads, const
   ++_drawCalls;
 }
 
-void Renderer::DrawGeometry(Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices) {
+void Renderer::DrawGeometry(Texture* texture, std::span<const RenderVertex> vertices,
+                            std::span<const int> indices) {
   if (_clipEmpty || vertices.empty() || indices.size() < 3) return;
   BeforeSdl();
   SDL_Texture* t = nullptr;
@@ -334,8 +348,8 @@ void Renderer::DrawGeometry(Texture* texture, std::span<const RenderVertex> vert
     v.tex_coord = {rv.uv.x, 1.0f - rv.uv.y};
     _vertexScratch.push_back(v);
   }
-  SDL_RenderGeometry(_renderer, t, _vertexScratch.data(), static_cast<int>(_vertexScratch.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  SDL_RenderGeometry(_renderer, t, _vertexScratch.data(), static_cast<int>(_vertexScratch.size()),
+                     indices.data(), static_cast<int>(indices.size()));
   ++_drawCalls;
 }
 
@@ -361,7 +375,7 @@ void Renderer::ApplyClip() {
     _clipX = _clipY = 0;
     _clipW = _width;
     _clipH = _height;
-    BeforeSdl();
+    // Clip changes draw nothing: queued in order with SDL's draws, they need no flush here.
     SDL_RenderSetClipRect(_renderer, nullptr);
     return;
   }
@@ -376,10 +390,7 @@ void Renderer::ApplyClip() {
   _clipW = r.w;
   _clipH = r.h;
   _clipEmpty = r.w <= 0 || r.h <= 0;
-  if (!_clipEmpty) {
-    BeforeSdl();
-    SDL_RenderSetClipRect(_renderer, &r);
-  }
+  if (!_clipEmpty) SDL_RenderSetClipRect(_renderer, &r);
 }
 
 PixelBuffer Renderer::ReadPixels() const {

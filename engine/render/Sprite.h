@@ -22,8 +22,9 @@ struct SpriteBorder {
 class Sprite {
 public:
   /// A sprite over rect (texture pixels, y up) of texture; nullptr without a texture.
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
-                                        float pixelsPerUnit = 100.0f, SpriteBorder border = {});
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect,
+                                        Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
+                                        SpriteBorder border = {});
   /// A sprite over the whole texture with a centred pivot.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture);
   /// Loads "<root>/<path>.png" and its optional "<path>.sprite.json" once (cached by path);

@@ -33,16 +33,16 @@ void ReadSidecar(const std::string& file, Vector2& pivot, SpriteBorder& border, 
     return;
   }
   try {
-  if (auto p = j.find("pivot"); p != j.end() && p->is_array() && p->size() == 2) {
-    pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
-  }
-  if (auto b = j.find("border"); b != j.end() && b->is_array() && b->size() == 4) {
-    border.left = (*b)[0].get<float>();
-    border.top = (*b)[1].get<float>();
-    border.right = (*b)[2].get<float>();
-    border.bottom = (*b)[3].get<float>();
-  }
-  if (auto n = j.find("ppu"); n != j.end() && n->is_number() && n->get<float>() > 0) ppu = n->get<float>();
+    if (auto p = j.find("pivot"); p != j.end() && p->is_array() && p->size() == 2) {
+      pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+    }
+    if (auto b = j.find("border"); b != j.end() && b->is_array() && b->size() == 4) {
+      border.left = (*b)[0].get<float>();
+      border.top = (*b)[1].get<float>();
+      border.right = (*b)[2].get<float>();
+      border.bottom = (*b)[3].get<float>();
+    }
+    if (auto n = j.find("ppu"); n != j.end() && n->is_number() && n->get<float>() > 0) ppu = n->get<float>();
   } catch (const nlohmann::json::exception&) {
     Log::Warning("Ignoring a damaged sprite sidecar: " + file);
   }

@@ -13,7 +13,8 @@ void Push(std::vector<TexQuad>& out, const Rect& src, const Rect& dst) {
 
 // Repeats src over dst from dst's bottom-left corner, tiles of tileW x tileH; the last row and
 // column show the bottom-left part of the tile.
-void TileRegion(const Rect& src, const Rect& dst, float tileW, float tileH, int budget, std::vector<TexQuad>& out) {
+void TileRegion(const Rect& src, const Rect& dst, float tileW, float tileH, int budget,
+                std::vector<TexQuad>& out) {
   if (src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) return;
   if (tileW <= 1e-6f || tileH <= 1e-6f) return;
   double count = std::ceil(dst.width / tileW) * std::ceil(dst.height / tileH);
@@ -61,7 +62,8 @@ void SpriteMesh::Simple(const Sprite& sprite, const Rect& dst, std::vector<TexQu
   Push(out, sprite.GetRect(), dst);
 }
 
-void SpriteMesh::Sliced(const Sprite& sprite, const Rect& dst, float u, bool fillCenter, std::vector<TexQuad>& out) {
+void SpriteMesh::Sliced(const Sprite& sprite, const Rect& dst, float u, bool fillCenter,
+                        std::vector<TexQuad>& out) {
   if (sprite.GetBorder().IsZero()) {
     Simple(sprite, dst, out);
     return;
@@ -76,7 +78,8 @@ void SpriteMesh::Sliced(const Sprite& sprite, const Rect& dst, float u, bool fil
   }
 }
 
-void SpriteMesh::Tiled(const Sprite& sprite, const Rect& dst, float u, bool fillCenter, std::vector<TexQuad>& out) {
+void SpriteMesh::Tiled(const Sprite& sprite, const Rect& dst, float u, bool fillCenter,
+                       std::vector<TexQuad>& out) {
   const Rect& r = sprite.GetRect();
   if (sprite.GetBorder().IsZero()) {
     TileRegion(r, dst, r.width * u, r.height * u, MAX_TILES, out);

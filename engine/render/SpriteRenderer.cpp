@@ -18,8 +18,8 @@ bool SpriteRenderer::GetWorldBounds(Rect& bounds) const {
   if (!sprite) return false;
   Rect local = GetLocalBounds();
   const Affine2D& m = GetTransform()->GetLocalToWorld();
-  Vector2 c[4] = {m.MultiplyPoint(local.Min()), m.MultiplyPoint({local.xMax(), local.y}), m.MultiplyPoint(local.Max()),
-                  m.MultiplyPoint({local.x, local.yMax()})};
+  Vector2 c[4] = {m.MultiplyPoint(local.Min()), m.MultiplyPoint({local.xMax(), local.y}),
+                  m.MultiplyPoint(local.Max()), m.MultiplyPoint({local.x, local.yMax()})};
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
   for (const Vector2& v : c) {
     x0 = std::min(x0, v.x);
@@ -37,9 +37,15 @@ void SpriteRenderer::Render(Renderer& renderer, const Affine2D& worldToTarget, c
   _quads.clear();
   float unitsPerPixel = 1.0f / sprite->GetPixelsPerUnit();
   switch (drawMode) {
-    case DrawMode::Simple: SpriteMesh::Simple(*sprite, local, _quads); break;
-    case DrawMode::Sliced: SpriteMesh::Sliced(*sprite, local, unitsPerPixel, true, _quads); break;
-    case DrawMode::Tiled: SpriteMesh::Tiled(*sprite, local, unitsPerPixel, true, _quads); break;
+    case DrawMode::Simple:
+      SpriteMesh::Simple(*sprite, local, _quads);
+      break;
+    case DrawMode::Sliced:
+      SpriteMesh::Sliced(*sprite, local, unitsPerPixel, true, _quads);
+      break;
+    case DrawMode::Tiled:
+      SpriteMesh::Tiled(*sprite, local, unitsPerPixel, true, _quads);
+      break;
   }
   Affine2D m = worldToTarget * GetTransform()->GetLocalToWorld();
   if (flipX || flipY) m = m * Affine2D::TRS({0, 0}, 0.0f, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});

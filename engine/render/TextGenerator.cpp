@@ -54,7 +54,8 @@ uint32_t DecodeUtf8(std::string_view s, size_t& i) {
   int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 0;
   uint32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1f) : extra == 2 ? (c & 0x0f) : (c & 0x07);
   size_t start = i++;
-  for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3f);
+  for (int k = 0; k < extra && i < s.size(); ++k, ++i)
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3f);
   if (c >= 0x80 && extra == 0) cp = 0xfffd;
   (void)start;
   return cp;
@@ -63,7 +64,10 @@ uint32_t DecodeUtf8(std::string_view s, size_t& i) {
 FontStyle StyleOf(FontStyle base, const TextSpan& s) {
   bool bold = s.bold || base == FontStyle::Bold || base == FontStyle::BoldAndItalic;
   bool italic = s.italic || base == FontStyle::Italic || base == FontStyle::BoldAndItalic;
-  return bold && italic ? FontStyle::BoldAndItalic : bold ? FontStyle::Bold : italic ? FontStyle::Italic : FontStyle::Normal;
+  return bold && italic ? FontStyle::BoldAndItalic
+         : bold         ? FontStyle::Bold
+         : italic       ? FontStyle::Italic
+                        : FontStyle::Normal;
 }
 
 int PixelSize(float units, float scale) { return std::max(1, static_cast<int>(std::lround(units * scale))); }
@@ -87,7 +91,9 @@ std::vector<Token> Tokenize(const RichText& rich, const TextSettings& s, int fon
     while (i < text.size()) {
       size_t start = i;
       uint32_t cp = DecodeUtf8(text, i);
-      TokenKind kind = cp == '\n' ? TokenKind::Newline : (cp == ' ' || cp == '\t') ? TokenKind::Space : TokenKind::Word;
+      TokenKind kind = cp == '\n'                  ? TokenKind::Newline
+                       : (cp == ' ' || cp == '\t') ? TokenKind::Space
+                                                   : TokenKind::Word;
       Font* font = primary.get();
       if (kind == TokenKind::Word && cp >= 0x80 && !primary->HasGlyph(cp)) {
         if (!fallbacksLoaded) {
@@ -106,7 +112,8 @@ std::vector<Token> Tokenize(const RichText& rich, const TextSettings& s, int fon
       }
       std::string_view piece(text.data() + start, i - start);
       Token* last = tokens.empty() ? nullptr : &tokens.back();
-      bool sameRun = last && last->span == si && last->font == font && last->kind == kind && kind != TokenKind::Newline;
+      bool sameRun =
+          last && last->span == si && last->font == font && last->kind == kind && kind != TokenKind::Newline;
       if (sameRun) {
         last->text.append(piece);
       } else {
@@ -208,7 +215,8 @@ Layout DoLayout(const RichText& rich, const TextSettings& s, int fontSize, float
     i = end - 1;
   }
   // Metrics of lines without glyphs come from the text's own font.
-  std::shared_ptr<Font> base = Font::Get(s.font, PixelSize(static_cast<float>(fontSize), s.pixelScale), s.fontStyle);
+  std::shared_ptr<Font> base =
+      Font::Get(s.font, PixelSize(static_cast<float>(fontSize), s.pixelScale), s.fontStyle);
   int y = 0;
   for (size_t li = 0; li < layout.lines.size(); ++li) {
     Line& line = layout.lines[li];
@@ -226,7 +234,9 @@ Layout DoLayout(const RichText& rich, const TextSettings& s, int fontSize, float
   return layout;
 }
 
-float WrapWidth(const TextSettings& s) { return s.horizontalOverflow == HorizontalWrapMode::Wrap ? s.size.x : 0.0f; }
+float WrapWidth(const TextSettings& s) {
+  return s.horizontalOverflow == HorizontalWrapMode::Wrap ? s.size.x : 0.0f;
+}
 
 bool Fits(const Layout& l, const TextSettings& s) {
   const float w = s.size.x * s.pixelScale + 0.5f, h = s.size.y * s.pixelScale + 0.5f;
@@ -235,7 +245,8 @@ bool Fits(const Layout& l, const TextSettings& s) {
 
 int ChooseSize(const RichText& rich, const TextSettings& s) {
   if (!s.bestFit) return s.fontSize;
-  int lo = std::max(1, std::min(s.bestFitMinSize, s.bestFitMaxSize)), hi = std::max(s.bestFitMinSize, s.bestFitMaxSize);
+  int lo = std::max(1, std::min(s.bestFitMinSize, s.bestFitMaxSize)),
+      hi = std::max(s.bestFitMinSize, s.bestFitMaxSize);
   int best = lo;
   while (lo <= hi) {
     int mid = (lo + hi) / 2;
@@ -254,7 +265,8 @@ void Composite(std::vector<uint8_t>& dst, int dw, int dh, SDL_Surface* src, int 
   for (int y = 0; y < src->h; ++y) {
     int dy = oy + y;
     if (dy < 0 || dy >= dh) continue;
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+    const uint32_t* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
     for (int x = 0; x < src->w; ++x) {
       int dx = ox + x;
       if (dx < 0 || dx >= dw) continue;
@@ -357,7 +369,8 @@ TextMesh TextGenerator::Generate(std::string_view text, const TextSettings& s) {
       if (span.hasColor) anyColor = true;
       SDL_Surface* m = RenderPiece(p, {255, 255, 255, 255});
       if (!m) continue;
-      rendered.push_back({m, nullptr, lineX + p.x, blockTop + line.baseline - p.font->GetAscent(), span.link});
+      rendered.push_back(
+          {m, nullptr, lineX + p.x, blockTop + line.baseline - p.font->GetAscent(), span.link});
     }
   }
   if (rendered.empty()) return mesh;

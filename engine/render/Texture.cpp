@@ -119,7 +119,8 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& file) {
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, std::string name) {
   if (width < 1 || height < 1) {
-    Log::Warning("Cannot make a texture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels");
+    Log::Warning("Cannot make a texture of " + std::to_string(width) + "x" + std::to_string(height) +
+                 " pixels");
     return nullptr;
   }
   std::shared_ptr<Texture> t(new Texture(width, height, std::move(name)));
@@ -207,19 +208,21 @@ const detail::SoftImage* Texture::GetSoftScaled(const detail::IRect& src, int dw
 void Texture::SetFilterMode(FilterMode mode) {
   if (mode == _filter) return;
   _filter = mode;
-  if (_native) SDL_SetTextureScaleMode(_native, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  if (_native)
+    SDL_SetTextureScaleMode(_native, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 SDL_Texture* Texture::GetNative(Renderer& renderer) {
   if (_native && _owner != &renderer) ReleaseNative();
   if (!_native) {
-    _native = SDL_CreateTexture(renderer.GetNative(), renderer.GetTextureFormat(), SDL_TEXTUREACCESS_STATIC, _width,
-                                _height);
+    _native = SDL_CreateTexture(renderer.GetNative(), renderer.GetTextureFormat(), SDL_TEXTUREACCESS_STATIC,
+                                _width, _height);
     if (!_native) {
       Log::Warning("Cannot create a texture for '" + _name + "': " + SDL_GetError());
       return nullptr;
     }
-    SDL_SetTextureScaleMode(_native, _filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(_native,
+                            _filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     _owner = &renderer;
     _stale = true;
     Track();

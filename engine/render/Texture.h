@@ -27,7 +27,8 @@ public:
   /// Loads an image file (PNG, JPEG) as RGBA; nullptr with a logged warning when it cannot.
   static std::shared_ptr<Texture> LoadFile(const std::string& file);
   /// A texture over width x height RGBA8 pixels given as rows from the top.
-  static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, std::string name = {});
+  static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba,
+                                             std::string name = {});
 
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

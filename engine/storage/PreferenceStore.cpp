@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/storage/detail/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 
 namespace engine {
 namespace {

@@ -34,7 +34,8 @@ const std::vector<Canvas*>& Canvas::GetAllCanvases() { return All(); }
 void Canvas::GetRootCanvases(std::vector<Canvas*>& out) {
   out.clear();
   for (Canvas* c : All()) {
-    if (c->IsActiveAndEnabled() && !c->IsDestroying() && c->IsRootCanvas() && c->GetRectTransform()) out.push_back(c);
+    if (c->IsActiveAndEnabled() && !c->IsDestroying() && c->IsRootCanvas() && c->GetRectTransform())
+      out.push_back(c);
   }
 }
 
@@ -80,9 +81,12 @@ Canvas::RenderMode Canvas::GetEffectiveRenderMode() const {
 
 Camera* Canvas::GetEventCamera() const {
   switch (GetEffectiveRenderMode()) {
-    case RenderMode::ScreenSpaceOverlay: return nullptr;
-    case RenderMode::ScreenSpaceCamera: return worldCamera.Get();
-    case RenderMode::WorldSpace: return worldCamera ? worldCamera.Get() : Camera::Main();
+    case RenderMode::ScreenSpaceOverlay:
+      return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+      return worldCamera.Get();
+    case RenderMode::WorldSpace:
+      return worldCamera ? worldCamera.Get() : Camera::Main();
   }
   return nullptr;
 }
@@ -97,7 +101,8 @@ void Canvas::UpdateRect() {
   if (!rt) return;
   const RenderMode mode = GetEffectiveRenderMode();
   if (mode == RenderMode::WorldSpace) return;  // placed by its owner
-  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) {
+  // The scaler counts as soon as it is switched on, so sizes are right while a scene is built.
+  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsEnabled() && !scaler->IsDestroying()) {
     Vector2 screen(static_cast<float>(Display::GetWidth()), static_cast<float>(Display::GetHeight()));
     if (mode == RenderMode::ScreenSpaceCamera) screen = worldCamera->GetPixelRect().Size();
     _scaleFactor = scaler->ComputeScaleFactor(screen);

@@ -17,8 +17,10 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
       float logW = std::log2(sx), logH = std::log2(sy);
       return std::pow(2.0f, Mathf::Lerp(logW, logH, matchWidthOrHeight));
     }
-    case ScreenMatchMode::Expand: return std::min(sx, sy);
-    case ScreenMatchMode::Shrink: return std::max(sx, sy);
+    case ScreenMatchMode::Expand:
+      return std::min(sx, sy);
+    case ScreenMatchMode::Shrink:
+      return std::max(sx, sy);
   }
   return 1.0f;
 }

@@ -9,8 +9,10 @@ void ContentSizeFitter::Fit(int axis) {
   RectTransform* rt = GetRectTransform();
   FitMode mode = axis == 0 ? horizontalFit : verticalFit;
   if (!rt || mode == FitMode::Unconstrained) return;
-  float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
-  rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+  float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                        : LayoutUtility::GetPreferredSize(rt, axis);
+  rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                size);
 }
 
 uint64_t ContentSizeFitter::ComputeLayoutSignature() const {
@@ -21,7 +23,8 @@ uint64_t ContentSizeFitter::ComputeLayoutSignature() const {
   for (int axis = 0; axis < 2; ++axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) continue;
-    Mix(h, mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis));
+    Mix(h, mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                    : LayoutUtility::GetPreferredSize(rt, axis));
     Mix(h, axis == 0 ? rt->GetSize().x : rt->GetSize().y);
   }
   return h;

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 
@@ -39,6 +40,8 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
   }
   return true;
 }
+
+void Graphic::SetAllDirty() { LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform()); }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
   Color to = _tint;

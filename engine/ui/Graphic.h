@@ -49,6 +49,9 @@ public:
   Color GetFadeTint() const { return _tint; }
   /// Sizes the RectTransform to the content's natural size (where that means something).
   virtual void SetNativeSize() {}
+  /// Drops cached content (a text's pixels) and marks the layout around it for a rebuild.
+  /// Fields are read when drawn, so this is only needed to force either.
+  virtual void SetAllDirty();
   /// Draw order within its canvas in the last frame drawn (-1 before it was drawn).
   int GetDepth() const { return _depth; }
   void SetDepth(int depth) { _depth = depth; }

@@ -69,7 +69,8 @@ void GraphicRaycaster::RaycastCanvas(Canvas& canvas, IRaycaster* module, const P
 }
 
 int GraphicRaycaster::SortOrderPriorityOf(const Canvas& canvas) {
-  return canvas.GetEffectiveRenderMode() == Canvas::RenderMode::ScreenSpaceOverlay ? canvas.sortingOrder : INT_MIN;
+  return canvas.GetEffectiveRenderMode() == Canvas::RenderMode::ScreenSpaceOverlay ? canvas.sortingOrder
+                                                                                   : INT_MIN;
 }
 
 int GraphicRaycaster::RenderOrderPriorityOf(const Canvas& canvas) {

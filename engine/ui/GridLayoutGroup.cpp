@@ -24,13 +24,15 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   if (constraint == Constraint::FixedColumnCount) {
     minColumns = preferredColumns = constraintCount;
   } else if (constraint == Constraint::FixedRowCount) {
-    minColumns = preferredColumns = static_cast<int>(std::ceil(n / static_cast<float>(constraintCount) - 0.001f));
+    minColumns = preferredColumns =
+        static_cast<int>(std::ceil(n / static_cast<float>(constraintCount) - 0.001f));
   } else {
     minColumns = 1;
     preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
   }
   SetLayoutInputForAxis(padding.Horizontal() + (cellSize.x + spacing.x) * minColumns - spacing.x,
-                        padding.Horizontal() + (cellSize.x + spacing.x) * preferredColumns - spacing.x, -1, 0);
+                        padding.Horizontal() + (cellSize.x + spacing.x) * preferredColumns - spacing.x, -1,
+                        0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -42,8 +44,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     minRows = constraintCount;
   } else {
     float width = GetRectTransform()->GetSize().x;
-    int cellCountX = std::max(
-        1, static_cast<int>(std::floor((width - padding.Horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+    int cellCountX =
+        std::max(1, static_cast<int>(std::floor((width - padding.Horizontal() + spacing.x + 0.001f) /
+                                                (cellSize.x + spacing.x))));
     minRows = static_cast<int>(std::ceil(n / static_cast<float>(cellCountX)));
   }
   float minSpace = padding.Vertical() + (cellSize.y + spacing.y) * minRows - spacing.y;
@@ -69,27 +72,32 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     cellCountY = std::max(1, constraintCount);
     if (n > cellCountY) cellCountX = n / cellCountY + (n % cellCountY > 0 ? 1 : 0);
   } else {
-    cellCountX = cellSize.x + spacing.x <= 0
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((size.x - padding.Horizontal() + spacing.x + 0.001f) /
-                                                               (cellSize.x + spacing.x))));
-    cellCountY = cellSize.y + spacing.y <= 0
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((size.y - padding.Vertical() + spacing.y + 0.001f) /
-                                                               (cellSize.y + spacing.y))));
+    cellCountX =
+        cellSize.x + spacing.x <= 0
+            ? INT_MAX
+            : std::max(1, static_cast<int>(std::floor((size.x - padding.Horizontal() + spacing.x + 0.001f) /
+                                                      (cellSize.x + spacing.x))));
+    cellCountY =
+        cellSize.y + spacing.y <= 0
+            ? INT_MAX
+            : std::max(1, static_cast<int>(std::floor((size.y - padding.Vertical() + spacing.y + 0.001f) /
+                                                      (cellSize.y + spacing.y))));
   }
   const int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
   int cellsPerMainAxis, actualX, actualY;
   if (startAxis == Axis::Horizontal) {
     cellsPerMainAxis = cellCountX;
     actualX = std::clamp(cellCountX, 1, std::max(1, n));
-    actualY = std::clamp(cellCountY, 1, std::max(1, static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis)))));
+    actualY = std::clamp(cellCountY, 1,
+                         std::max(1, static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis)))));
   } else {
     cellsPerMainAxis = cellCountY;
     actualY = std::clamp(cellCountY, 1, std::max(1, n));
-    actualX = std::clamp(cellCountX, 1, std::max(1, static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis)))));
+    actualX = std::clamp(cellCountX, 1,
+                         std::max(1, static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis)))));
   }
-  Vector2 required(actualX * cellSize.x + (actualX - 1) * spacing.x, actualY * cellSize.y + (actualY - 1) * spacing.y);
+  Vector2 required(actualX * cellSize.x + (actualX - 1) * spacing.x,
+                   actualY * cellSize.y + (actualY - 1) * spacing.y);
   Vector2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
   for (int i = 0; i < n; ++i) {
     int px, py;

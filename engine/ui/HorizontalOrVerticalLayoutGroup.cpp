@@ -17,13 +17,14 @@ void HorizontalOrVerticalLayoutGroup::HashSettings(uint64_t& h) const {
   Mix(h, spacing);
   uint64_t flags = static_cast<uint64_t>(childForceExpandWidth) | uint64_t{childForceExpandHeight} << 1 |
                    uint64_t{childControlWidth} << 2 | uint64_t{childControlHeight} << 3 |
-                   uint64_t{childScaleWidth} << 4 | uint64_t{childScaleHeight} << 5 | uint64_t{reverseArrangement} << 6;
+                   uint64_t{childScaleWidth} << 4 | uint64_t{childScaleHeight} << 5 |
+                   uint64_t{reverseArrangement} << 6;
   Mix(h, flags);
 }
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
-                                                     bool forceExpand, float& min, float& preferred,
-                                                     float& flexible) const {
+                                                    bool forceExpand, float& min, float& preferred,
+                                                    float& flexible) const {
   if (!controlSize) {
     min = Get(child->GetSizeDelta(), axis);
     preferred = min;
@@ -78,7 +79,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   const float alignment = GetAlignmentOnAxis(axis);
   const bool alongOtherAxis = isVertical ^ (axis == 1);
   const int count = static_cast<int>(_rectChildren.size());
-  auto childAt = [&](int i) { return _rectChildren[static_cast<size_t>(reverseArrangement ? count - 1 - i : i)]; };
+  auto childAt = [&](int i) {
+    return _rectChildren[static_cast<size_t>(reverseArrangement ? count - 1 - i : i)];
+  };
 
   if (alongOtherAxis) {
     const float innerSize = size - (axis == 0 ? padding.Horizontal() : padding.Vertical());
@@ -104,14 +107,16 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   const float surplus = size - GetTotalPreferredSize(axis);
   if (surplus > 0) {
     if (GetTotalFlexibleSize(axis) == 0) {
-      pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - (axis == 0 ? padding.Horizontal() : padding.Vertical()));
+      pos = GetStartOffset(
+          axis, GetTotalPreferredSize(axis) - (axis == 0 ? padding.Horizontal() : padding.Vertical()));
     } else if (GetTotalFlexibleSize(axis) > 0) {
       itemFlexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
   }
   float minMaxLerp = 0;
   if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis)) {
-    minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+    minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) /
+                                (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
   }
   for (int i = 0; i < count; ++i) {
     RectTransform* child = childAt(i);

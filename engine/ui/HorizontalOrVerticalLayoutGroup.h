@@ -1,5 +1,5 @@
-// Lays children out in a row or a column: spacing, control of their sizes, forced expansion into
-// spare room, scale awareness and reversed order. HorizontalLayoutGroup and VerticalLayoutGroup pick the axis.
+// Lays children out in a row or a column: spacing, control of their sizes, expansion into spare
+// room, scale and reversed order. The Horizontal and Vertical layout groups pick the axis.
 #pragma once
 #include "engine/ui/LayoutGroup.h"
 
@@ -28,8 +28,8 @@ protected:
   void HashSettings(uint64_t& h) const override;
 
 private:
-  void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
-                     float& flexible) const;
+  void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
+                     float& preferred, float& flexible) const;
 };
 
 }  // namespace engine

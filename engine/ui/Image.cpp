@@ -91,9 +91,15 @@ void Image::OnDraw(const UIDrawContext& ctx, const Affine2D& m, Color tint, bool
   const float unitsPerPixel = 1.0f / std::max(1e-6f, GetPixelsPerUnit() * pixelsPerUnitMultiplier);
   _quads.clear();
   switch (type) {
-    case Type::Simple: SpriteMesh::Simple(*s, rect, _quads); break;
-    case Type::Sliced: SpriteMesh::Sliced(*s, rect, unitsPerPixel, fillCenter, _quads); break;
-    case Type::Tiled: SpriteMesh::Tiled(*s, rect, unitsPerPixel, fillCenter, _quads); break;
+    case Type::Simple:
+      SpriteMesh::Simple(*s, rect, _quads);
+      break;
+    case Type::Sliced:
+      SpriteMesh::Sliced(*s, rect, unitsPerPixel, fillCenter, _quads);
+      break;
+    case Type::Tiled:
+      SpriteMesh::Tiled(*s, rect, unitsPerPixel, fillCenter, _quads);
+      break;
     case Type::Filled: {
       float amount = Mathf::Clamp01(fillAmount);
       if (amount <= 0.0f) return;
@@ -144,7 +150,8 @@ void Image::DrawRadial(Renderer& r, const Sprite* s, const Rect& rect, const Aff
       break;
     }
     default: {
-      const Vector2 centres[4] = {{rect.x, rect.y}, {rect.x, rect.yMax()}, {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.y}};
+      const Vector2 centres[4] = {
+          {rect.x, rect.y}, {rect.x, rect.yMax()}, {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.y}};
       const float starts[4] = {90, 0, -90, 180};
       c = centres[o];
       start = starts[o];
@@ -171,9 +178,12 @@ void Image::DrawRadial(Renderer& r, const Sprite* s, const Rect& rect, const Aff
     if (along > 1e-4f && along < sweep - 1e-4f) stops[n++] = {along, k};
   }
   stops[n++] = {sweep, RayToEdge(rect, c, a0 + dir * sweep)};
-  std::sort(stops, stops + n, [](const Stop& a, const Stop& b) { return a.along < b.along; });
+  for (int i = 1; i < n; ++i) {  // a handful of stops: insertion sort
+    for (int j = i; j > 0 && stops[j].along < stops[j - 1].along; --j) std::swap(stops[j], stops[j - 1]);
+  }
   const Rect& sr = s->GetRect();
-  const float tw = static_cast<float>(s->GetTexture()->GetWidth()), th = static_cast<float>(s->GetTexture()->GetHeight());
+  const float tw = static_cast<float>(s->GetTexture()->GetWidth()),
+              th = static_cast<float>(s->GetTexture()->GetHeight());
   auto vertex = [&](Vector2 p) {
     float u = (p.x - rect.x) / rect.width, v = (p.y - rect.y) / rect.height;
     return RenderVertex{m.MultiplyPoint(p), tint, {(sr.x + u * sr.width) / tw, (sr.y + v * sr.height) / th}};
@@ -220,7 +230,8 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamer
   const Sprite* s = GetActiveSprite().get();
   if (!s) return true;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(), screenPoint, eventCamera, local)) {
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(), screenPoint, eventCamera,
+                                                                local)) {
     return false;
   }
   int px = 0, py = 0;
@@ -234,14 +245,16 @@ float Image::GetMinHeight() const { return 0.0f; }
 float Image::GetPreferredWidth() const {
   const auto& s = GetActiveSprite();
   if (!s) return 0.0f;
-  if (type == Type::Sliced || type == Type::Tiled) return (s->GetBorder().left + s->GetBorder().right) / GetPixelsPerUnit();
+  if (type == Type::Sliced || type == Type::Tiled)
+    return (s->GetBorder().left + s->GetBorder().right) / GetPixelsPerUnit();
   return s->GetRect().width / GetPixelsPerUnit();
 }
 
 float Image::GetPreferredHeight() const {
   const auto& s = GetActiveSprite();
   if (!s) return 0.0f;
-  if (type == Type::Sliced || type == Type::Tiled) return (s->GetBorder().bottom + s->GetBorder().top) / GetPixelsPerUnit();
+  if (type == Type::Sliced || type == Type::Tiled)
+    return (s->GetBorder().bottom + s->GetBorder().top) / GetPixelsPerUnit();
   return s->GetRect().height / GetPixelsPerUnit();
 }
 

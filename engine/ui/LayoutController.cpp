@@ -20,7 +20,9 @@ LayoutController::~LayoutController() { std::erase(All(), this); }
 
 const std::vector<LayoutController*>& LayoutController::GetAll() { return All(); }
 
-RectTransform* LayoutController::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* LayoutController::GetRectTransform() const {
+  return dynamic_cast<RectTransform*>(GetTransform());
+}
 
 void LayoutController::Mix(uint64_t& h, float v) {
   uint32_t bits;

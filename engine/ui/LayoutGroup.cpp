@@ -62,7 +62,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
   rect->SetSizeDelta(delta);
   Vector2 anchored = rect->GetAnchoredPosition();
   float pivot = Get(rect->GetPivot(), axis);
-  At(anchored, axis) = axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor;
+  At(anchored, axis) =
+      axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor;
   rect->SetAnchoredPosition(anchored);
 }
 

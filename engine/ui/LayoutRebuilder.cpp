@@ -130,7 +130,8 @@ void LayoutRebuilder::RebuildDirty() {
     // A root inside another root's subtree is rebuilt with it.
     std::vector<RectTransform*> outer;
     for (RectTransform* r : roots) {
-      bool inside = std::any_of(roots.begin(), roots.end(), [r](RectTransform* o) { return o != r && r->IsChildOf(o); });
+      bool inside = std::any_of(roots.begin(), roots.end(),
+                                [r](RectTransform* o) { return o != r && r->IsChildOf(o); });
       if (!inside) outer.push_back(r);
     }
     for (RectTransform* r : outer) {

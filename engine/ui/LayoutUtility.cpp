@@ -15,9 +15,12 @@ enum class Prop { Min, Preferred, Flexible };
 
 float Read(const ILayoutElement& e, Prop p, int axis) {
   switch (p) {
-    case Prop::Min: return axis == 0 ? e.GetMinWidth() : e.GetMinHeight();
-    case Prop::Preferred: return axis == 0 ? e.GetPreferredWidth() : e.GetPreferredHeight();
-    case Prop::Flexible: return axis == 0 ? e.GetFlexibleWidth() : e.GetFlexibleHeight();
+    case Prop::Min:
+      return axis == 0 ? e.GetMinWidth() : e.GetMinHeight();
+    case Prop::Preferred:
+      return axis == 0 ? e.GetPreferredWidth() : e.GetPreferredHeight();
+    case Prop::Flexible:
+      return axis == 0 ? e.GetFlexibleWidth() : e.GetFlexibleHeight();
   }
   return 0;
 }
@@ -46,12 +49,16 @@ float Property(const RectTransform* rt, Prop p, int axis, float fallback) {
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform* rt, int axis) { return Property(rt, Prop::Min, axis, 0); }
+float LayoutUtility::GetMinSize(const RectTransform* rt, int axis) {
+  return Property(rt, Prop::Min, axis, 0);
+}
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rt, int axis) {
   return std::max(Property(rt, Prop::Min, axis, 0), Property(rt, Prop::Preferred, axis, 0));
 }
 
-float LayoutUtility::GetFlexibleSize(const RectTransform* rt, int axis) { return Property(rt, Prop::Flexible, axis, 0); }
+float LayoutUtility::GetFlexibleSize(const RectTransform* rt, int axis) {
+  return Property(rt, Prop::Flexible, axis, 0);
+}
 
 }  // namespace engine

@@ -29,7 +29,7 @@ struct RaycastResult {
 
   bool IsValid() const { return gameObject && module; }
   void Clear() { *this = RaycastResult{}; }
-  /// True when a is in front of b (Unity's ordering of raycast hits).
+  /// True when a is in front of b (camera depth, raycaster priority, layer, order, depth, distance).
   static bool InFront(const RaycastResult& a, const RaycastResult& b);
 };
 

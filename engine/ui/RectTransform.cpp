@@ -90,7 +90,9 @@ void RectTransform::SetSizeDelta(Vector2 v) {
   Recalculate(true);
 }
 
-Vector2 RectTransform::GetOffsetMin() const { return GetAnchoredPosition() - Vector2::Scale(_sizeDelta, _pivot); }
+Vector2 RectTransform::GetOffsetMin() const {
+  return GetAnchoredPosition() - Vector2::Scale(_sizeDelta, _pivot);
+}
 
 Vector2 RectTransform::GetOffsetMax() const {
   return GetAnchoredPosition() + Vector2::Scale(_sizeDelta, Vector2::One() - _pivot);

@@ -13,13 +13,14 @@ class RectTransform;
 class RectTransformUtility {
 public:
   /// The point of rt's local space under screenPoint; false if it cannot be mapped.
-  static bool ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screenPoint, const Camera* camera,
-                                                 Vector2& localPoint);
+  static bool ScreenPointToLocalPointInRectangle(const RectTransform* rt, Vector2 screenPoint,
+                                                 const Camera* camera, Vector2& localPoint);
   /// The world point under screenPoint in rt's plane.
-  static bool ScreenPointToWorldPointInRectangle(const RectTransform* rt, Vector2 screenPoint, const Camera* camera,
-                                                 Vector3& worldPoint);
+  static bool ScreenPointToWorldPointInRectangle(const RectTransform* rt, Vector2 screenPoint,
+                                                 const Camera* camera, Vector3& worldPoint);
   /// True when screenPoint falls inside rt's rect.
-  static bool RectangleContainsScreenPoint(const RectTransform* rt, Vector2 screenPoint, const Camera* camera);
+  static bool RectangleContainsScreenPoint(const RectTransform* rt, Vector2 screenPoint,
+                                           const Camera* camera);
   /// Screen pixels of a world point (the point itself for overlays).
   static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
 };

@@ -69,7 +69,8 @@ void RenderPipeline::Render(Renderer& r) {
     if (c->GetEffectiveRenderMode() == Canvas::RenderMode::ScreenSpaceOverlay) _overlays.push_back(c);
   }
   std::sort(_overlays.begin(), _overlays.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->GetSequence() < b->GetSequence();
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                              : a->GetSequence() < b->GetSequence();
   });
   for (Canvas* c : _overlays) DrawCanvas(r, *c, Affine2D::Identity());
   r.Flush();
@@ -80,7 +81,8 @@ void RenderPipeline::RenderCamera(Renderer& r, Camera& cam) {
   r.SetTarget(cam.targetTexture.get());
   const Rect viewport = cam.GetPixelRect();
   if (viewport.width <= 0 || viewport.height <= 0) return;
-  const bool whole = viewport.x <= 0 && viewport.y <= 0 && viewport.xMax() >= r.GetWidth() && viewport.yMax() >= r.GetHeight();
+  const bool whole = viewport.x <= 0 && viewport.y <= 0 && viewport.xMax() >= r.GetWidth() &&
+                     viewport.yMax() >= r.GetHeight();
   if (cam.clearFlags == Camera::ClearFlags::SolidColor) {
     if (whole) {
       r.Clear(cam.backgroundColor);

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(GetGameObject()); }
+bool Selectable::IsInteractable() const {
+  return interactable && CanvasGroup::AllowsInteraction(GetGameObject());
+}
 
 Selectable::SelectionState Selectable::GetCurrentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
@@ -48,6 +50,10 @@ void Selectable::Update() {
 }
 
 void Selectable::Evaluate(bool instant) {
+  if (!targetGraphic && !_targetLookedUp) {
+    targetGraphic = GetComponent<Graphic>();  // the graphic may have been added after the control
+    _targetLookedUp = true;
+  }
   SelectionState s = GetCurrentSelectionState();
   if (_hasShown && s == _shown && !instant) return;
   _shown = s;
@@ -59,15 +65,26 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
   Graphic* g = targetGraphic.Get();
   if (!g) return;
   switch (transition) {
-    case Transition::None: break;
+    case Transition::None:
+      break;
     case Transition::ColorTint: {
       Color c = colors.normalColor;
       switch (state) {
-        case SelectionState::Normal: c = colors.normalColor; break;
-        case SelectionState::Highlighted: c = colors.highlightedColor; break;
-        case SelectionState::Pressed: c = colors.pressedColor; break;
-        case SelectionState::Selected: c = colors.selectedColor; break;
-        case SelectionState::Disabled: c = colors.disabledColor; break;
+        case SelectionState::Normal:
+          c = colors.normalColor;
+          break;
+        case SelectionState::Highlighted:
+          c = colors.highlightedColor;
+          break;
+        case SelectionState::Pressed:
+          c = colors.pressedColor;
+          break;
+        case SelectionState::Selected:
+          c = colors.selectedColor;
+          break;
+        case SelectionState::Disabled:
+          c = colors.disabledColor;
+          break;
       }
       g->CrossFadeColor(c * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration, true, true);
       break;
@@ -76,11 +93,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
       Image* img = GetImage();
       if (!img) break;
       switch (state) {
-        case SelectionState::Normal: img->overrideSprite = nullptr; break;
-        case SelectionState::Highlighted: img->overrideSprite = spriteState.highlightedSprite; break;
-        case SelectionState::Pressed: img->overrideSprite = spriteState.pressedSprite; break;
-        case SelectionState::Selected: img->overrideSprite = spriteState.selectedSprite; break;
-        case SelectionState::Disabled: img->overrideSprite = spriteState.disabledSprite; break;
+        case SelectionState::Normal:
+          img->overrideSprite = nullptr;
+          break;
+        case SelectionState::Highlighted:
+          img->overrideSprite = spriteState.highlightedSprite;
+          break;
+        case SelectionState::Pressed:
+          img->overrideSprite = spriteState.pressedSprite;
+          break;
+        case SelectionState::Selected:
+          img->overrideSprite = spriteState.selectedSprite;
+          break;
+        case SelectionState::Disabled:
+          img->overrideSprite = spriteState.disabledSprite;
+          break;
       }
       break;
     }

@@ -76,6 +76,7 @@ private:
   bool _lastInteractable = true;
   SelectionState _shown = SelectionState::Normal;
   bool _hasShown = false;
+  bool _targetLookedUp = false;
 };
 
 }  // namespace engine

@@ -23,8 +23,7 @@ float Text::GetCanvasScale() const {
   return c ? c->GetScaleFactor() : 1.0f;
 }
 
-TextSettings Text::MakeSettings(float pixelScale) const {
-  TextSettings s;
+void Text::FillSettings(TextSettings& s, float pixelScale) const {
   s.font = font;
   s.fontSize = fontSize;
   s.fontStyle = fontStyle;
@@ -39,22 +38,22 @@ TextSettings Text::MakeSettings(float pixelScale) const {
   s.bestFitMaxSize = resizeTextMaxSize;
   if (RectTransform* rt = GetRectTransform()) s.size = rt->GetSize();
   // The colour is baked only into runs of texts with colour tags; others are tinted when drawn.
-  s.color = supportRichText && text.find("<color") != std::string::npos ? color.WithAlpha(1.0f) : Color::White();
-  return s;
+  s.color =
+      supportRichText && text.find("<color") != std::string::npos ? color.WithAlpha(1.0f) : Color::White();
 }
 
-bool Text::SameLayout(const TextSettings& a, const TextSettings& b) const {
-  TextSettings x = a;
-  x.pixelScale = b.pixelScale;
-  return x == b;
+void Text::SetAllDirty() {
+  _hasMesh = false;
+  for (PrefEntry& e : _pref) e.valid = false;
+  Graphic::SetAllDirty();
 }
 
 void Text::Rebuild(float pixelScale) {
   if (pixelScale <= 0) return;
-  TextSettings s = MakeSettings(pixelScale);
-  if (_hasMesh && _meshText == text && s == _meshSettings) return;
-  _mesh = TextGenerator::Generate(text, s);
-  _meshSettings = s;
+  FillSettings(_scratch, pixelScale);
+  if (_hasMesh && _meshText == text && _scratch == _meshSettings) return;
+  _mesh = TextGenerator::Generate(text, _scratch);
+  _meshSettings = _scratch;
   _meshText = text;
   _hasMesh = true;
 }
@@ -63,8 +62,9 @@ void Text::OnDraw(const UIDrawContext& ctx, const Affine2D& m, Color tint, bool 
   const float want = std::sqrt(std::fabs(m.Determinant()));
   if (want <= 1e-6f || text.empty()) return;
   if (!silhouette) {
-    TextSettings s = MakeSettings(want);
-    if (!_hasMesh || _meshText != text || !SameLayout(s, _meshSettings)) {
+    // Filled in place each frame (no allocation) and compared at the scale already rendered.
+    FillSettings(_scratch, _hasMesh ? _meshSettings.pixelScale : want);
+    if (!_hasMesh || _meshText != text || !(_scratch == _meshSettings)) {
       Rebuild(want);
       _stableFrames = 0;
     } else if (std::fabs(want / _meshSettings.pixelScale - 1.0f) > SCALE_TOLERANCE) {
@@ -104,7 +104,8 @@ std::vector<TextLinkRegion> Text::GetLinkRegions() const {
 std::string Text::GetLinkAt(Vector2 screenPoint, const Camera* eventCamera) const {
   if (!_hasMesh) const_cast<Text*>(this)->Rebuild(GetCanvasScale());
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(), screenPoint, eventCamera, local)) {
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(), screenPoint, eventCamera,
+                                                                local)) {
     return {};
   }
   for (const auto& l : GetLinkRegions()) {
@@ -114,7 +115,8 @@ std::string Text::GetLinkAt(Vector2 screenPoint, const Camera* eventCamera) cons
 }
 
 Vector2 Text::Preferred(float wrap) const {
-  TextSettings s = MakeSettings(GetCanvasScale());
+  TextSettings& s = _scratch;
+  FillSettings(s, GetCanvasScale());
   s.bestFit = false;
   s.size = {};  // the measure depends on the rect only through the wrap width
   for (PrefEntry& e : _pref) {
@@ -122,7 +124,11 @@ Vector2 Text::Preferred(float wrap) const {
   }
   PrefEntry& slot = _pref[_prefNext];
   _prefNext = (_prefNext + 1) % 2;
-  slot = {true, text, s, wrap, TextGenerator::Measure(text, s, wrap)};
+  slot.valid = true;
+  slot.text = text;
+  slot.settings = s;
+  slot.wrap = wrap;
+  slot.size = TextGenerator::Measure(text, s, wrap);
   return slot.size;
 }
 

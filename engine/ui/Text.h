@@ -44,6 +44,8 @@ public:
   const TextMesh& GetMesh() const { return _mesh; }
   /// Screen pixels per canvas unit of its canvas (1 outside one).
   float GetCanvasScale() const;
+  /// Lays out and renders again at the next draw, and marks the layout around it.
+  void SetAllDirty() override;
 
   float GetPreferredWidth() const override;
   float GetPreferredHeight() const override;
@@ -54,11 +56,11 @@ protected:
   void OnDraw(const UIDrawContext& ctx, const Affine2D& toTarget, Color tint, bool silhouette) override;
 
 private:
-  TextSettings MakeSettings(float pixelScale) const;
-  bool SameLayout(const TextSettings& a, const TextSettings& b) const;
+  void FillSettings(TextSettings& settings, float pixelScale) const;
 
   TextMesh _mesh;
   TextSettings _meshSettings;
+  mutable TextSettings _scratch;
   std::string _meshText;
   bool _hasMesh = false;
   float _lastWantedScale = 0.0f;

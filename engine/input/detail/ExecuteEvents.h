@@ -8,7 +8,9 @@
 
 namespace engine::detail {
 
-inline bool Usable(const GameObject* go) { return go && go->IsAlive() && !go->IsDestroying() && go->IsActiveInHierarchy(); }
+inline bool Usable(const GameObject* go) {
+  return go && go->IsAlive() && !go->IsDestroying() && go->IsActiveInHierarchy();
+}
 
 /// True when go has an enabled component implementing T.
 template <class T>
@@ -26,7 +28,8 @@ bool Execute(GameObject* go, F&& call) {
   if (!Usable(go)) return false;
   std::vector<Ref<Component>> targets;
   for (const auto& c : go->GetAllComponents()) {
-    if (dynamic_cast<T*>(c.get()) && c->IsActiveAndEnabled() && !c->IsDestroying()) targets.emplace_back(c.get());
+    if (dynamic_cast<T*>(c.get()) && c->IsActiveAndEnabled() && !c->IsDestroying())
+      targets.emplace_back(c.get());
   }
   for (const Ref<Component>& r : targets) {
     Component* c = r.Get();

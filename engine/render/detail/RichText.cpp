@@ -12,12 +12,13 @@ std::optional<Color> NamedColor(std::string_view v) {
     std::string_view name;
     Color color;
   };
-  static const Named names[] = {
-      {"black", {0, 0, 0, 1}},        {"white", {1, 1, 1, 1}},         {"red", {1, 0, 0, 1}},
-      {"green", {0, 0.5f, 0, 1}},     {"lime", {0, 1, 0, 1}},          {"blue", {0, 0, 1, 1}},
-      {"yellow", {1, 1, 0, 1}},       {"orange", {1, 0.647f, 0, 1}},   {"purple", {0.5f, 0, 0.5f, 1}},
-      {"cyan", {0, 1, 1, 1}},         {"magenta", {1, 0, 1, 1}},       {"grey", {0.5f, 0.5f, 0.5f, 1}},
-      {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"brown", {0.647f, 0.165f, 0.165f, 1}}};
+  static const Named names[] = {{"black", {0, 0, 0, 1}},         {"white", {1, 1, 1, 1}},
+                                {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
+                                {"lime", {0, 1, 0, 1}},          {"blue", {0, 0, 1, 1}},
+                                {"yellow", {1, 1, 0, 1}},        {"orange", {1, 0.647f, 0, 1}},
+                                {"purple", {0.5f, 0, 0.5f, 1}},  {"cyan", {0, 1, 1, 1}},
+                                {"magenta", {1, 0, 1, 1}},       {"grey", {0.5f, 0.5f, 0.5f, 1}},
+                                {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"brown", {0.647f, 0.165f, 0.165f, 1}}};
   for (const auto& n : names) {
     if (n.name == v) return n.color;
   }

@@ -48,8 +48,10 @@ struct TintOp {
   }
   inline uint32_t Apply(uint32_t s) const {
     switch (kind) {
-      case Kind::None: return s;
-      case Kind::Alpha: return MulPacked(s, a);
+      case Kind::None:
+        return s;
+      case Kind::Alpha:
+        return MulPacked(s, a);
       case Kind::Full:
         return (Mul8(s >> 24, a) << 24) | (Mul8((s >> 16) & 255, r) << 16) | (Mul8((s >> 8) & 255, g) << 8) |
                Mul8(s & 255, b);
@@ -60,7 +62,8 @@ struct TintOp {
 
 bool Visible(SDL_Surface* s, IRect dst, IRect clip, IRect& out) {
   int x0 = std::max({dst.x, clip.x, 0}), y0 = std::max({dst.y, clip.y, 0});
-  int x1 = std::min({dst.x + dst.w, clip.x + clip.w, s->w}), y1 = std::min({dst.y + dst.h, clip.y + clip.h, s->h});
+  int x1 = std::min({dst.x + dst.w, clip.x + clip.w, s->w}),
+      y1 = std::min({dst.y + dst.h, clip.y + clip.h, s->h});
   out = {x0, y0, x1 - x0, y1 - y0};
   return out.w > 0 && out.h > 0;
 }
@@ -104,6 +107,19 @@ struct Weights {
 
 }  // namespace
 
+void SoftImage::ComputeSpans() {
+  spanStart.assign(static_cast<size_t>(h), 0);
+  spanEnd.assign(static_cast<size_t>(h), 0);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = px.data() + static_cast<size_t>(y) * w;
+    int a = 0, b = w;
+    while (a < w && (row[a] >> 24) == 0) ++a;
+    while (b > a && (row[b - 1] >> 24) == 0) --b;
+    spanStart[static_cast<size_t>(y)] = a;
+    spanEnd[static_cast<size_t>(y)] = b;
+  }
+}
+
 bool SoftwareRaster::Supports(const SDL_Surface* s) {
   return s && s->format && s->format->BytesPerPixel == 4 && s->format->Rmask == 0x00FF0000u &&
          s->format->Gmask == 0x0000FF00u && s->format->Bmask == 0x000000FFu && !SDL_MUSTLOCK(s);
@@ -118,6 +134,7 @@ void SoftwareRaster::Premultiply(const uint8_t* rgba, int w, int h, SoftImage& o
     uint32_t a = p[3];
     out.px[i] = (a << 24) | (Mul8(p[0], a) << 16) | (Mul8(p[1], a) << 8) | Mul8(p[2], a);
   }
+  out.ComputeSpans();
 }
 
 void SoftwareRaster::Resample(const SoftImage& image, IRect src, int dw, int dh, SoftImage& out) {
@@ -162,9 +179,11 @@ void SoftwareRaster::Resample(const SoftImage& image, IRect src, int dw, int dh,
         b += w * t[3];
       }
       uint32_t A = clamp8(a);
-      o[x] = (A << 24) | (std::min(clamp8(r), A) << 16) | (std::min(clamp8(g), A) << 8) | std::min(clamp8(b), A);
+      o[x] =
+          (A << 24) | (std::min(clamp8(r), A) << 16) | (std::min(clamp8(g), A) << 8) | std::min(clamp8(b), A);
     }
   }
+  out.ComputeSpans();
 }
 
 void SoftwareRaster::Fill(SDL_Surface* s, IRect dst, IRect clip, Tint8 c) {
@@ -189,6 +208,7 @@ template <bool FLIP, TintOp::Kind KIND>
 void BlitRow(const uint32_t* src, int srcX, int step, uint32_t* dst, int n, const TintOp& op) {
   for (int x = 0; x < n; ++x) {
     uint32_t s = src[FLIP ? srcX - x : srcX + x];
+    if ((s >> 24) == 0) continue;
     if constexpr (KIND == TintOp::Kind::Alpha) s = MulPacked(s, op.a);
     if constexpr (KIND == TintOp::Kind::Full) s = op.Apply(s);
     dst[x] = Over(s, dst[x]);
@@ -199,16 +219,22 @@ void BlitRow(const uint32_t* src, int srcX, int step, uint32_t* dst, int n, cons
 template <bool FLIP>
 void BlitRowAny(const uint32_t* src, int srcX, uint32_t* dst, int n, const TintOp& op) {
   switch (op.kind) {
-    case TintOp::Kind::None: BlitRow<FLIP, TintOp::Kind::None>(src, srcX, 1, dst, n, op); break;
-    case TintOp::Kind::Alpha: BlitRow<FLIP, TintOp::Kind::Alpha>(src, srcX, 1, dst, n, op); break;
-    case TintOp::Kind::Full: BlitRow<FLIP, TintOp::Kind::Full>(src, srcX, 1, dst, n, op); break;
+    case TintOp::Kind::None:
+      BlitRow<FLIP, TintOp::Kind::None>(src, srcX, 1, dst, n, op);
+      break;
+    case TintOp::Kind::Alpha:
+      BlitRow<FLIP, TintOp::Kind::Alpha>(src, srcX, 1, dst, n, op);
+      break;
+    case TintOp::Kind::Full:
+      BlitRow<FLIP, TintOp::Kind::Full>(src, srcX, 1, dst, n, op);
+      break;
   }
 }
 
 }  // namespace
 
-void SoftwareRaster::Blit(SDL_Surface* s, const SoftImage& img, int sx, int sy, IRect dst, IRect clip, bool flipX,
-                          bool flipY, Tint8 tint, bool opaqueSource) {
+void SoftwareRaster::Blit(SDL_Surface* s, const SoftImage& img, int sx, int sy, IRect dst, IRect clip,
+                          bool flipX, bool flipY, Tint8 tint, bool opaqueSource) {
   IRect v;
   if (tint.a == 0 || !Visible(s, dst, clip, v)) return;
   const TintOp op(tint);
@@ -218,19 +244,31 @@ void SoftwareRaster::Blit(SDL_Surface* s, const SoftImage& img, int sx, int sy, 
     int srcY = sy + (flipY ? dst.h - 1 - ry : ry);
     if (srcY < 0 || srcY >= img.h) continue;
     const uint32_t* src = img.px.data() + static_cast<size_t>(srcY) * img.w;
-    uint32_t* dp = Row(s, y) + v.x;
     if (copy) {
-      std::memcpy(dp, src + sx + (v.x - dst.x), static_cast<size_t>(v.w) * 4);
-    } else if (flipX) {
-      BlitRowAny<true>(src, sx + dst.w - 1 - (v.x - dst.x), dp, v.w, op);
+      std::memcpy(Row(s, y) + v.x, src + sx + (v.x - dst.x), static_cast<size_t>(v.w) * 4);
+      continue;
+    }
+    // Only the part of the row between its first and last visible pixel is blended.
+    int x0 = v.x, x1 = v.x + v.w;
+    if (!img.spanStart.empty()) {
+      int a = img.spanStart[static_cast<size_t>(srcY)], b = img.spanEnd[static_cast<size_t>(srcY)];
+      int lo = flipX ? dst.x + dst.w - 1 - (b - 1 - sx) : dst.x + (a - sx);
+      int hi = flipX ? dst.x + dst.w - (a - sx) : dst.x + (b - sx);
+      x0 = std::max(x0, lo);
+      x1 = std::min(x1, hi);
+      if (x0 >= x1) continue;
+    }
+    uint32_t* dp = Row(s, y) + x0;
+    if (flipX) {
+      BlitRowAny<true>(src, sx + dst.w - 1 - (x0 - dst.x), dp, x1 - x0, op);
     } else {
-      BlitRowAny<false>(src, sx + (v.x - dst.x), dp, v.w, op);
+      BlitRowAny<false>(src, sx + (x0 - dst.x), dp, x1 - x0, op);
     }
   }
 }
 
-void SoftwareRaster::BlitNearest(SDL_Surface* s, const SoftImage& img, IRect src, IRect dst, IRect clip, bool flipX,
-                                 bool flipY, Tint8 tint, std::vector<int>& xmap) {
+void SoftwareRaster::BlitNearest(SDL_Surface* s, const SoftImage& img, IRect src, IRect dst, IRect clip,
+                                 bool flipX, bool flipY, Tint8 tint, std::vector<int>& xmap) {
   IRect v;
   if (tint.a == 0 || dst.w <= 0 || dst.h <= 0 || !Visible(s, dst, clip, v)) return;
   const TintOp op(tint);

@@ -12,6 +12,10 @@ namespace engine::detail {
 struct SoftImage {
   int w = 0, h = 0;
   std::vector<uint32_t> px;
+  /// Per row, the first and one past the last column that is not fully transparent.
+  std::vector<int> spanStart, spanEnd;
+  /// Finds the spans (done by Premultiply and Resample).
+  void ComputeSpans();
 };
 
 /// A rect in surface pixels, origin top-left.
@@ -37,11 +41,11 @@ public:
   static void Fill(SDL_Surface* surface, IRect dst, IRect clip, Tint8 color);
   /// Draws image region (sx, sy, dst.w x dst.h) 1:1 at dst ∩ clip, mirrored as asked, modulated by tint.
   /// opaqueSource lets rows be copied when nothing else changes them.
-  static void Blit(SDL_Surface* surface, const SoftImage& image, int sx, int sy, IRect dst, IRect clip, bool flipX,
-                   bool flipY, Tint8 tint, bool opaqueSource = false);
+  static void Blit(SDL_Surface* surface, const SoftImage& image, int sx, int sy, IRect dst, IRect clip,
+                   bool flipX, bool flipY, Tint8 tint, bool opaqueSource = false);
   /// Draws image region src stretched over dst ∩ clip with nearest sampling (for sizes that keep changing).
-  static void BlitNearest(SDL_Surface* surface, const SoftImage& image, IRect src, IRect dst, IRect clip, bool flipX,
-                          bool flipY, Tint8 tint, std::vector<int>& scratch);
+  static void BlitNearest(SDL_Surface* surface, const SoftImage& image, IRect src, IRect dst, IRect clip,
+                          bool flipX, bool flipY, Tint8 tint, std::vector<int>& scratch);
 };
 
 }  // namespace engine::detail

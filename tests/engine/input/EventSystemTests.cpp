@@ -184,7 +184,8 @@ TEST_F(Events, DragPastTheThresholdDropsBeforeEndingAndDoesNotClick) {
   Send(InputEvent::Type::PointerMove, 400, 150, 0);
   Step();
   EXPECT_EQ(g_log, (Log{"Piece.Down", "Piece.InitDrag", "Piece.BeginDrag", "Piece.Drag"}));
-  EXPECT_NEAR(piece->GetTransform()->GetPosition().x, 100 + 245, 1e-3f);  // moves before the drag began do not count
+  EXPECT_NEAR(piece->GetTransform()->GetPosition().x, 100 + 245,
+              1e-3f);  // moves before the drag began do not count
   Send(InputEvent::Type::PointerMove, 700, 150, 0);
   Step();
   g_log.clear();
@@ -207,7 +208,8 @@ TEST_F(Events, DragThresholdIsSettableAndDragsLetGoOfPressedButtons) {
   Send(InputEvent::Type::PointerMove, 210, 150);
   Step();
   // The item took the press; the list's drag takes over and the item gets its pointer-up at once.
-  EXPECT_EQ(g_log, (Log{"Item.Enter", "Item.Down", "List.InitDrag", "List.BeginDrag", "Item.Up", "List.Drag"}));
+  EXPECT_EQ(g_log,
+            (Log{"Item.Enter", "Item.Down", "List.InitDrag", "List.BeginDrag", "Item.Up", "List.Drag"}));
   g_log.clear();
   Send(InputEvent::Type::PointerUp, 210, 150);
   Step();
@@ -331,7 +333,8 @@ TEST_F(Events, AlphaHitTestMissesTransparentPixels) {
   EXPECT_EQ(TopHit(450, 150), floor->GetGameObject());
   // Sliced, the borders map to the sprite's edges.
   shape->type = Image::Type::Sliced;
-  shape->sprite = Sprite::Create(Texture::FromPixels(4, 2, px.data()), Rect(0, 0, 4, 2), {0.5f, 0.5f}, 100, {1, 0, 1, 0});
+  shape->sprite =
+      Sprite::Create(Texture::FromPixels(4, 2, px.data()), Rect(0, 0, 4, 2), {0.5f, 0.5f}, 100, {1, 0, 1, 0});
   EXPECT_EQ(TopHit(101, 150), shape->GetGameObject());
   EXPECT_EQ(TopHit(499, 150), floor->GetGameObject());
 }
@@ -358,8 +361,8 @@ TEST_F(Events, FingersAreIndependentPointers) {
   Step();
   Send(InputEvent::Type::PointerUp, 50, 50, 0);
   Step();
-  EXPECT_EQ(g_log, (Log{"A.Enter", "A.Down", "B.Enter", "B.Down", "B.Up", "B.Click", "B.Exit", "A.Up", "A.Click",
-                        "A.Exit"}));
+  EXPECT_EQ(g_log, (Log{"A.Enter", "A.Down", "B.Enter", "B.Down", "B.Up", "B.Click", "B.Exit", "A.Up",
+                        "A.Click", "A.Exit"}));
   EXPECT_FALSE(events->IsPointerOverGameObject(0));
 }
 

@@ -66,7 +66,7 @@ TEST_F(LineTest, ColourBlendsFromStartToEnd) {
 TEST_F(LineTest, WidthCurveAndLocalPointsFollowTheTransform) {
   line->widthCurve = {{0, 0.02f}, {1, 0.2f}};
   Draw();
-  EXPECT_TRUE(Near(frame.At(15, 55), {0, 0, 0, 255}));          // thin near the start
+  EXPECT_TRUE(Near(frame.At(15, 55), {0, 0, 0, 255}));            // thin near the start
   EXPECT_TRUE(Near(frame.At(85, 57), {255, 255, 255, 255}, 10));  // wide near the end
   EXPECT_NEAR(line->GetWidthAt(0.5f), 0.11f, 1e-5f);
   line->widthCurve.clear();

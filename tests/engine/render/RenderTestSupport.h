@@ -61,8 +61,8 @@ inline std::shared_ptr<Texture> SolidTexture(int w, int h, Color32 c) {
 
 /// True when two colours differ by at most tolerance in every channel.
 inline bool Near(Color32 a, Color32 b, int tolerance = 3) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
-         std::abs(a.a - b.a) <= tolerance;
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
 }
 
 /// A fresh asset root under the temp folder with Fonts/Andika-Regular.ttf; removed on destruction.
@@ -70,8 +70,8 @@ struct TempAssets {
   std::filesystem::path root;
   std::string previous;
   TempAssets() {
-    root = std::filesystem::temp_directory_path() /
-           ("pandelby-assets-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    root = std::filesystem::temp_directory_path() / ("pandelby-assets-" + std::to_string(::getpid()) + "-" +
+                                                     std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::create_directories(root / "Fonts");
     std::filesystem::copy_file(ANDIKA, root / "Fonts" / "Andika-Regular.ttf",
                                std::filesystem::copy_options::overwrite_existing);

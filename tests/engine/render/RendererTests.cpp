@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/PixelBuffer.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/render/RenderTexture.h"
 
 using namespace engine;
 using engine::test::Near;
@@ -48,13 +48,15 @@ TEST_P(RendererPaths, ColourTintMultipliesTheTexture) {
 
 TEST_P(RendererPaths, NegativeScaleMirrorsTheQuad) {
   auto tex = TwoColumns();
-  r().BeginFrame();
-  r().Clear(Color::Black());
-  // Local x 0..2 mapped to target x 40..20 (mirrored), scaled 10 times.
-  r().DrawTexture(*tex, Rect(0, 0, 2, 1), Rect(0, 0, 2, 1), Affine2D::TRS({40, 10}, 0, {-10, 10}),
-                  Color::White());
-  EXPECT_TRUE(Near(frame.At(23, 15), {0, 255, 0, 255}, 40));
-  EXPECT_TRUE(Near(frame.At(37, 15), {255, 0, 0, 255}, 40));
+  for (int f = 0; f < 3; ++f) {  // unfiltered, then the filtered copy on the software path
+    r().BeginFrame();
+    r().Clear(Color::Black());
+    // Local x 0..2 mapped to target x 40..20 (mirrored), scaled 10 times.
+    r().DrawTexture(*tex, Rect(0, 0, 2, 1), Rect(0, 0, 2, 1), Affine2D::TRS({40, 10}, 0, {-10, 10}),
+                    Color::White());
+    EXPECT_TRUE(Near(frame.At(23, 15), {0, 255, 0, 255}, 40)) << "frame " << f;
+    EXPECT_TRUE(Near(frame.At(37, 15), {255, 0, 0, 255}, 40)) << "frame " << f;
+  }
 }
 
 TEST_P(RendererPaths, NestedClipsIntersectAndPopRestores) {
@@ -66,10 +68,10 @@ TEST_P(RendererPaths, NestedClipsIntersectAndPopRestores) {
   r().PopClip();
   r().FillRect(Rect(0, 60, 10, 10), Color::Green());
   r().PopClip();
-  EXPECT_TRUE(Near(frame.At(60, 10), {255, 0, 0, 255}));   // inside both clips
-  EXPECT_TRUE(Near(frame.At(40, 10), {0, 0, 0, 255}));     // outside the inner clip
-  EXPECT_TRUE(Near(frame.At(120, 10), {0, 0, 0, 255}));    // outside the outer clip
-  EXPECT_TRUE(Near(frame.At(5, 65), {0, 255, 0, 255}));    // drawn under the outer clip only
+  EXPECT_TRUE(Near(frame.At(60, 10), {255, 0, 0, 255}));  // inside both clips
+  EXPECT_TRUE(Near(frame.At(40, 10), {0, 0, 0, 255}));    // outside the inner clip
+  EXPECT_TRUE(Near(frame.At(120, 10), {0, 0, 0, 255}));   // outside the outer clip
+  EXPECT_TRUE(Near(frame.At(5, 65), {0, 255, 0, 255}));   // drawn under the outer clip only
   EXPECT_FALSE(r().HasClip());
 }
 
@@ -137,7 +139,8 @@ TEST(Renderer, CountsDrawCallsPerFrame) {
   r.BeginFrame();
   r.Clear(Color::Black());
   r.DrawTexture(*t, Rect(0, 0, 2, 2), Rect(0, 0, 2, 2), Affine2D::Identity(), Color::White());
-  r.DrawTexture(*t, Rect(0, 0, 2, 2), Rect(100, 100, 2, 2), Affine2D::Identity(), Color::White());  // off target
+  r.DrawTexture(*t, Rect(0, 0, 2, 2), Rect(100, 100, 2, 2), Affine2D::Identity(),
+                Color::White());  // off target
   EXPECT_EQ(r.GetDrawCallCount(), 2);
   r.BeginFrame();
   EXPECT_EQ(r.GetDrawCallCount(), 0);

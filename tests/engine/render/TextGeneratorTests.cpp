@@ -55,7 +55,8 @@ TEST_F(TextGen, WrapsAtWordsAndBreaksWordsLongerThanALine) {
   EXPECT_LE(longWord.x, 60.0f);
   EXPECT_GE(longWord.y, 3 * LineSkip(20) - 2);
   // Explicit line breaks count too.
-  EXPECT_NEAR(TextGenerator::Measure("a\nb\nc", s, 0).y - TextGenerator::Measure("a", s, 0).y, 2 * LineSkip(20), 1);
+  EXPECT_NEAR(TextGenerator::Measure("a\nb\nc", s, 0).y - TextGenerator::Measure("a", s, 0).y,
+              2 * LineSkip(20), 1);
 }
 
 TEST_F(TextGen, TruncateDropsLinesThatDoNotFit) {

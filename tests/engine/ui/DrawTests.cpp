@@ -2,6 +2,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -236,7 +237,8 @@ TEST_F(Draw, TextIsDrawnCrispAndRenderedOnlyWhenChanged) {
 }
 
 TEST_F(Draw, OutlineDrawsAroundTheText) {
-  RectTransform* rt = bench.Make("Title", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 200});
+  RectTransform* rt =
+      bench.Make("Title", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 200});
   Text* t = rt->GetGameObject()->AddComponent<Text>();
   t->text = "I";
   t->fontSize = 80;
@@ -273,4 +275,22 @@ TEST_F(Draw, RawImageShowsItsUvRect) {
   EXPECT_TRUE(Near(bench.At(10, 50), {0, 255, 0, 255}));
   EXPECT_TRUE(Near(bench.At(90, 50), {0, 255, 0, 255}));
   EXPECT_GT(RenderPipeline::Main().GetDrawCallCount(), 0);
+}
+
+TEST_F(Draw, CameraDrawsIntoItsRenderTexture) {
+  auto target = RenderTexture::Create(64, 64);
+  GameObject* camGo = GameObject::Create("Shot");
+  camGo->GetTransform()->SetPosition({0, 0, -10});
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->targetTexture = target;
+  cam->orthographicSize = 0.32f;  // 100 px per unit on 64 px
+  cam->backgroundColor = Color::Blue();
+  auto* sr = GameObject::Create("Dot")->AddComponent<SpriteRenderer>();
+  sr->sprite = Sprite::Create(SolidTexture(10, 10, {255, 0, 0, 255}));  // 0.1 units: 10 px
+  bench.Step();
+  PixelBuffer px = target->ReadPixels();
+  ASSERT_EQ(px.width, 64);
+  EXPECT_TRUE(Near(px.At(32, 32), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(px.At(2, 2), {0, 0, 255, 255}));
+  EXPECT_TRUE(Near(bench.At(32, 32), BLACK));  // nothing of it on the screen
 }

@@ -30,10 +30,14 @@ TEST(CanvasScaler, ScaleFactorFollowsTheScreenSize) {
   };
   using M = CanvasScaler::ScreenMatchMode;
   const Case cases[] = {
-      {M::MatchWidthOrHeight, 0.5f, {1280, 720}, 1.0f},    {M::MatchWidthOrHeight, 0.5f, {1920, 1080}, 1.5f},
-      {M::MatchWidthOrHeight, 0.5f, {1024, 768}, 0.9238f}, {M::MatchWidthOrHeight, 0.5f, {2400, 1080}, 1.6771f},
-      {M::MatchWidthOrHeight, 0.0f, {1024, 768}, 0.8f},    {M::MatchWidthOrHeight, 1.0f, {2400, 1080}, 1.5f},
-      {M::Expand, 0, {2400, 1080}, 1.5f},                   {M::Shrink, 0, {2400, 1080}, 1.875f},
+      {M::MatchWidthOrHeight, 0.5f, {1280, 720}, 1.0f},
+      {M::MatchWidthOrHeight, 0.5f, {1920, 1080}, 1.5f},
+      {M::MatchWidthOrHeight, 0.5f, {1024, 768}, 0.9238f},
+      {M::MatchWidthOrHeight, 0.5f, {2400, 1080}, 1.6771f},
+      {M::MatchWidthOrHeight, 0.0f, {1024, 768}, 0.8f},
+      {M::MatchWidthOrHeight, 1.0f, {2400, 1080}, 1.5f},
+      {M::Expand, 0, {2400, 1080}, 1.5f},
+      {M::Shrink, 0, {2400, 1080}, 1.875f},
       {M::Expand, 0, {1024, 768}, 0.8f},
   };
   World world;
@@ -68,7 +72,8 @@ TEST_P(LayoutAtScreenSize, AnchorsPlaceRectsUnderTheScaledCanvas) {
   RectTransform* background = bench.Make("Background", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   RectTransform* close = bench.Make("Close", root, {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {100, 50});
   RectTransform* bar = bench.Make("Bar", root, {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-40, 80});
-  RectTransform* centre = bench.Make("Centre", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 200});
+  RectTransform* centre =
+      bench.Make("Centre", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 200});
   RectTransform* inner = bench.Make("Inner", bar, {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}, {0, 0});
   bench.Step();
 
@@ -90,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, LayoutAtScreenSize,
 TEST(RectTransform, ScreenResizeReflowsStretchedChildren) {
   UiBench bench(1280, 720);
   Canvas* canvas = bench.MakeCanvas();
-  RectTransform* panel = bench.Make("Panel", canvas->GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -100});
+  RectTransform* panel =
+      bench.Make("Panel", canvas->GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -100});
   bench.Step();
   EXPECT_NEAR(panel->GetSize().x, 1180, 0.01f);
   Display::SetSize(1920, 720);  // what the app does on resize; the pipeline also follows the renderer

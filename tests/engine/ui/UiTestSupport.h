@@ -24,12 +24,13 @@ public:
     for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
   }
   /// A root overlay canvas scaled from 1280x720, matching width and height equally.
-  Canvas* MakeCanvas(const std::string& name = "Canvas", Vector2 reference = {1280, 720}, float match = 0.5f) {
+  Canvas* MakeCanvas(const std::string& name = "Canvas", Vector2 reference = {1280, 720},
+                     float match = 0.5f) {
     return UI::CreateCanvas(name, reference, match);
   }
   /// A UI object under parent with anchors, pivot, anchored position and size.
-  RectTransform* Make(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                      Vector2 pos, Vector2 size) {
+  RectTransform* Make(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                      Vector2 pivot, Vector2 pos, Vector2 size) {
     auto* rt = static_cast<RectTransform*>(UI::CreateObject(name, parent)->GetTransform());
     rt->SetAnchors(anchorMin, anchorMax);
     rt->SetPivot(pivot);

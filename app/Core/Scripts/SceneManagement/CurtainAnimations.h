@@ -11,7 +11,7 @@ namespace Merrowind {
 
 struct CurtainAnimations {
   /// Canvas units: where a drape's inner edge stands when closed and when open.
-  static constexpr float CLOSED_EDGE = 70.0f;
+  static constexpr float CLOSED_EDGE = 40.0f;
   static constexpr float OPEN_EDGE = -1300.0f;
   /// Canvas units the valance rises above the top when open.
   static constexpr float VALANCE_HIDDEN = 280.0f;

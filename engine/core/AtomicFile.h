@@ -1,5 +1,5 @@
 // Replaces a file's contents so that a crash leaves either the old file or the new one, never half.
-// Private to engine/storage: callers use PreferenceStore::Save.
+// Used by the preference store and by image files; what to write is the caller's.
 #pragma once
 #include <sys/types.h>
 

@@ -1,4 +1,4 @@
-#include "engine/storage/detail/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
