@@ -1,6 +1,7 @@
 // Frame cost of every scene, headless with software rendering: update and render CPU
 // milliseconds per frame (median, 99th percentile) and the process's peak RSS.
-//   frame_cost [--json] [--scene NAME] [--frames N]
+//   frame_cost [--json] [--returning] [--scene NAME]... [--frames N]
+// --returning measures a later launch (the first-run welcome no longer covers the menu).
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -44,7 +45,12 @@ struct Result {
   double rss;
 };
 
-Result Measure(const std::string& scene, int w, int h, int frames, const std::string& dataDir) {
+Result Measure(const std::string& scene, int w, int h, int frames, const std::string& dataDir, bool returning) {
+  if (returning) {
+    // A returning child: no first-run welcome over the menu.
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir + "/prefs.json") << R"({"version":1,"ints":{"AcceptTermsNew":1},"floats":{},"strings":{}})";
+  }
   engine::CommandLine cl;
   cl.headless = true;
   cl.width = w;
@@ -78,17 +84,20 @@ Result Measure(const std::string& scene, int w, int h, int frames, const std::st
 
 int main(int argc, char** argv) {
   bool json = false;
+  bool returning = false;
   int frames = 600;
   std::vector<std::string> scenes;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--json")) {
       json = true;
+    } else if (!std::strcmp(argv[i], "--returning")) {
+      returning = true;
     } else if (!std::strcmp(argv[i], "--scene") && i + 1 < argc) {
       scenes.push_back(argv[++i]);
     } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
       frames = std::max(1, std::atoi(argv[++i]));
     } else {
-      std::fprintf(stderr, "usage: frame_cost [--json] [--scene NAME]... [--frames N]\n");
+      std::fprintf(stderr, "usage: frame_cost [--json] [--returning] [--scene NAME]... [--frames N]\n");
       return 2;
     }
   }
@@ -99,7 +108,7 @@ int main(int argc, char** argv) {
   for (const auto& scene : scenes) {
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
       std::filesystem::remove_all(dataDir);
-      results.push_back(Measure(scene, w, h, frames, dataDir));
+      results.push_back(Measure(scene, w, h, frames, dataDir, returning));
       if (!json) {
         const Result& r = results.back();
         std::printf("%-20s %-10s update %6.3f ms (p99 %6.3f)  render %6.3f ms (p99 %6.3f)  peak RSS %6.1f MB\n",

@@ -98,18 +98,23 @@ void BuildMainMenu() {
         .Key(0, 420, Interpolation::Smooth).Key(0.75f, 470, Interpolation::Smooth).Key(1.5f, 420, Interpolation::Smooth)
         .Key(2.25f, 370, Interpolation::Smooth).Key(3, 420, Interpolation::Smooth).Key(3.75f, 470, Interpolation::Smooth)
         .Key(4.5f, 420, Interpolation::Smooth).Key(5.25f, 370, Interpolation::Smooth).Key(6, 420, Interpolation::Smooth);
-    clip.AddTrack("", "rotation").Key(0, -8, Interpolation::Smooth).Key(0.3f, 8, Interpolation::Smooth).Key(0.6f, -8, Interpolation::Smooth);
+    // Wings beat by narrowing the picture: cheaper to draw than a tilt.
+    clip.AddTrack("", "scale.x").Key(0, 1.0f, Interpolation::Smooth).Key(0.15f, 0.55f, Interpolation::Smooth)
+        .Key(0.3f, 1.0f, Interpolation::Smooth);
   }));
 
   const Vector2 titleHome{0, -210};
   Kit::Picture(c, "Title", "MainMenu/Title", {0.5f, 1.0f}, titleHome, 0.95f);
 
-  const Vector2 pandaHome{250, 230};
+  const Vector2 pandaHome{250, 80};  // its feet: it breathes from the ground up
   Image* panda = Kit::Picture(c, "Panda", "MainMenu/Panda", {0.0f, 0.0f}, pandaHome, 1.0f);
-  idle.emplace_back(Idle(panda->GetGameObject(), "Wiggle", 2.4f, [](AnimationClip& clip) {
-    clip.AddTrack("", "rotation").Key(0, 0, Interpolation::Smooth).Key(0.6f, 6, Interpolation::Smooth)
-        .Key(1.8f, -6, Interpolation::Smooth).Key(2.4f, 0, Interpolation::Smooth);
-    clip.AddTrack("", "scale").Key(0, 1.0f, Interpolation::Smooth).Key(1.2f, 1.05f, Interpolation::Smooth)
+  panda->GetRectTransform()->SetPivot({0.5f, 0.0f});
+  panda->GetRectTransform()->SetAnchoredPosition(pandaHome);
+  idle.emplace_back(Idle(panda->GetGameObject(), "Breathe", 2.4f, [](AnimationClip& clip) {
+    // A breathing squash and stretch, from the feet up.
+    clip.AddTrack("", "scale.y").Key(0, 1.0f, Interpolation::Smooth).Key(1.2f, 1.06f, Interpolation::Smooth)
+        .Key(2.4f, 1.0f, Interpolation::Smooth);
+    clip.AddTrack("", "scale.x").Key(0, 1.0f, Interpolation::Smooth).Key(1.2f, 0.97f, Interpolation::Smooth)
         .Key(2.4f, 1.0f, Interpolation::Smooth);
   }));
 

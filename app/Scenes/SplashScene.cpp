@@ -56,40 +56,40 @@ void BuildSplash() {
        {"Snowflake", {-250, 760}, 0.25f, Motion::Fall, 0.6f, 1500, 8.5f},
        {"Snowflake", {180, 700}, 0.3f, Motion::Fall, 1.1f, 1450, 7.5f},
        {"Snowflake", {560, 820}, 0.28f, Motion::Fall, 0.3f, 1550, 9.0f},
-       {"Tree", {-560, -250}, 1.55f, Motion::Sway, 0.2f, 6, 3.0f},
+       {"Tree", {-560, -250}, 1.55f, Motion::Pulse, 0.2f, 0.06f, 3.0f},
        {"Snowman", {560, -285}, 1.2f, Motion::Bob, 0.5f, 14, 2.2f},
        {"Gift", {-300, -390}, 0.8f, Motion::Bob, 0.8f, 18, 1.6f},
        {"Santa", {310, -370}, 1.0f, Motion::Bob, 1.0f, 20, 1.8f},
-       {"Star", {0, 340}, 0.7f, Motion::Spin, 0.4f, 360, 6.0f}});
+       {"Star", {0, 340}, 0.7f, Motion::Pulse, 0.4f, 0.12f, 1.6f}});
   AnimationSplashItem* summer = IntroSet(intro, "Summer",
       {{"Sun", {-560, 300}, 1.1f, Motion::Spin, 0.0f, 360, 14.0f},
-       {"PalmTree", {-600, -250}, 1.45f, Motion::Sway, 0.3f, 7, 3.2f},
-       {"Umbrella", {560, -260}, 1.3f, Motion::Sway, 0.5f, 5, 3.6f},
+       {"PalmTree", {-600, -250}, 1.45f, Motion::Pulse, 0.3f, 0.06f, 3.2f},
+       {"Umbrella", {560, -260}, 1.3f, Motion::Pulse, 0.5f, 0.06f, 3.6f},
        {"IceCream", {-300, -380}, 0.85f, Motion::Bob, 0.7f, 16, 1.7f},
        {"Crab", {250, -420}, 0.75f, Motion::Drift, 0.9f, 120, 3.0f},
        {"Watermelon", {580, 300}, 0.8f, Motion::Bob, 0.4f, 18, 2.0f},
-       {"Sunglasses", {0, 340}, 0.7f, Motion::Sway, 0.6f, 14, 1.5f}});
+       {"Sunglasses", {0, 340}, 0.7f, Motion::Pulse, 0.6f, 0.06f, 1.5f}});
   AnimationSplashItem* party = IntroSet(intro, "Rotation0",
       {{"Balloon", {-560, -420}, 1.1f, Motion::Rise, 0.0f, 420, 3.0f},
        {"Balloon", {590, -450}, 0.95f, Motion::Rise, 0.4f, 380, 3.4f},
-       {"PartyPopper", {-320, -360}, 0.9f, Motion::Sway, 0.6f, 16, 1.2f},
+       {"PartyPopper", {-320, -360}, 0.9f, Motion::Pulse, 0.6f, 0.06f, 1.2f},
        {"Cake", {330, -370}, 1.0f, Motion::Bob, 0.8f, 14, 1.8f},
-       {"Confetti", {-500, 330}, 0.8f, Motion::Spin, 0.3f, 90, 2.5f},
-       {"Sparkles", {520, 320}, 0.7f, Motion::Spin, 0.5f, -120, 3.0f}});
+       {"Confetti", {-500, 330}, 0.8f, Motion::Pulse, 0.3f, 0.12f, 1.6f},
+       {"Sparkles", {520, 320}, 0.7f, Motion::Pulse, 0.5f, 0.12f, 1.6f}});
   AnimationSplashItem* space = IntroSet(intro, "Rotation1",
       {{"Rocket", {-560, -420}, 1.1f, Motion::Rise, 0.0f, 520, 3.2f},
        {"Planet", {560, 300}, 1.2f, Motion::Spin, 0.3f, 360, 16.0f},
        {"Moon", {-560, 320}, 0.9f, Motion::Bob, 0.5f, 16, 2.4f},
        {"Astronaut", {520, -320}, 1.1f, Motion::Bob, 0.7f, 26, 2.8f},
        {"Ufo", {-140, 380}, 0.7f, Motion::Drift, 0.9f, 260, 4.0f},
-       {"Star", {300, 420}, 0.4f, Motion::Spin, 0.2f, 360, 5.0f},
-       {"Star", {-320, -420}, 0.35f, Motion::Spin, 0.6f, -360, 6.0f}});
+       {"Star", {300, 420}, 0.4f, Motion::Pulse, 0.2f, 0.12f, 1.6f},
+       {"Star", {-320, -420}, 0.35f, Motion::Pulse, 0.6f, 0.12f, 1.6f}});
   AnimationSplashItem* sea = IntroSet(intro, "Rotation2",
       {{"Whale", {-600, 280}, 1.2f, Motion::Drift, 0.0f, 160, 3.5f},
        {"Fish", {560, 320}, 0.9f, Motion::Drift, 0.3f, -200, 3.0f},
        {"Octopus", {-540, -300}, 1.2f, Motion::Bob, 0.5f, 22, 2.2f},
        {"Blowfish", {540, -300}, 1.0f, Motion::Bob, 0.7f, 18, 1.9f},
-       {"Shell", {-220, -410}, 0.7f, Motion::Sway, 0.9f, 10, 2.0f},
+       {"Shell", {-220, -410}, 0.7f, Motion::Pulse, 0.9f, 0.06f, 2.0f},
        {"Bubbles", {230, -430}, 0.7f, Motion::Rise, 0.4f, 300, 3.0f}});
 
   Image* logo = Kit::Picture(c, "Logo", "Splash/Logo", {0.5f, 0.5f}, {0, 30}, 1.0f);

@@ -100,6 +100,8 @@ bool Application::Init(std::string& error) {
   if (!_backend) return false;
   if (!_options.headless) Screen::UseDesktopSleepHandler();
   _renderer = std::make_unique<Renderer>(_backend->GetRenderer());
+  if (SDL_Surface* frame = _backend->GetSurface()) _renderer->SetSoftwareSurface(frame);
+  Font::SetFallbacks({"Fonts/NotoSans-Regular"});
   UpdateSize();
 
   if (!_options.script.empty()) {
@@ -135,7 +137,10 @@ void Application::RegisterSystems() {
   GameObject* events = GameObject::Create("EventSystem");
   events->AddComponent<EventSystem>();
   _world->DontDestroyOnLoad(events);
-  _world->AddSystem(Phase::Input, [] { EventSystem::Process(); });
+  _world->AddSystem(Phase::Input, [] {
+    Input::BeginFrame();  // takes in the events fed since the last frame
+    EventSystem::Process();
+  });
   TweenManager::Main().AttachTo(*_world);
   _world->AddSystem(Phase::PostUpdate, [] { AnimatorManager::Main().Update(); });
   _world->AddSystem(Phase::PostUpdate, [] { AudioSystem::Main().Update(); });
@@ -167,7 +172,6 @@ void Application::HandleEvent(const void* raw) {
 }
 
 void Application::Frame(float dtSeconds) {
-  Input::BeginFrame();
   if (!_backend->PumpEvents([this](const SDL_Event& e) { HandleEvent(&e); })) _quit = true;
   UpdateSize();
   if (_hasScript && !RunScriptStep()) {

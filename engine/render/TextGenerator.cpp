@@ -91,6 +91,7 @@ std::vector<Token> Tokenize(const RichText& rich, const TextSettings& s, int fon
     while (i < text.size()) {
       size_t start = i;
       uint32_t cp = DecodeUtf8(text, i);
+      if (cp == '\r') continue;  // "\r\n" line ends break once
       TokenKind kind = cp == '\n'                  ? TokenKind::Newline
                        : (cp == ' ' || cp == '\t') ? TokenKind::Space
                                                    : TokenKind::Word;

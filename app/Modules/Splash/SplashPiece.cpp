@@ -22,7 +22,6 @@ void SplashPiece::OnEnable() {
     case Motion::Fall:
       // Falls from where it was placed to below the screen, then starts over at the top.
       Tweens::LocalMoveY(t, home.y - amount, period).SetEase(Ease::Linear).SetLoops(-1).SetDelay(delay);
-      Tweens::LocalRotate(t, 360.0f, period).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
       break;
     case Motion::Drift:
       Tweens::LocalMoveX(t, home.x + amount, period).SetEase(Ease::InOutSine).SetDelay(delay);
@@ -35,6 +34,12 @@ void SplashPiece::OnEnable() {
     case Motion::Sway:
       t->SetLocalRotation(-amount * 0.5f);
       Tweens::LocalRotate(t, amount * 0.5f, period * 0.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+      break;
+    case Motion::Pulse:
+      Tweens::Scale(t, size * (1.0f + amount), period * 0.5f)
+          .SetEase(Ease::InOutSine)
+          .SetLoops(-1, LoopType::Yoyo)
+          .SetDelay(delay + 0.45f);
       break;
     case Motion::Rise:
       Tweens::LocalMoveY(t, home.y + amount, period).SetEase(Ease::OutSine).SetDelay(delay);

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
@@ -72,10 +71,8 @@ Image* Background(Transform* canvas, const std::string& sprite) {
 
 Image* Dim(Transform* parent, float alpha) {
   RectTransform* rt = Stretch(Node(parent, "Dim"));
-  // Far larger than any screen, so no edge shows whatever the canvas shape.
-  rt->SetSizeDelta({4000, 4000});
+  // No sprite: a plain filled rectangle, the cheapest thing to draw over the whole screen.
   auto* image = rt->GetGameObject()->AddComponent<Image>();
-  image->sprite = SpriteCache::Get("UI/White");
   image->color = Color(0.05f, 0.08f, 0.2f, alpha);
   image->raycastTarget = true;
   return image;

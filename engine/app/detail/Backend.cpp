@@ -79,6 +79,7 @@ public:
     height = _surface->h;
   }
   bool IsHeadless() const override { return true; }
+  SDL_Surface* GetSurface() const override { return _surface; }
 
 private:
   SDL_Surface* _surface = nullptr;

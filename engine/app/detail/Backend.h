@@ -22,6 +22,8 @@ public:
   virtual void GetSize(int& width, int& height) const = 0;
   virtual void ToggleFullscreen() {}
   virtual bool IsHeadless() const = 0;
+  /// The frame image in memory when there is one (headless), for the direct drawing path.
+  virtual SDL_Surface* GetSurface() const { return nullptr; }
 
   /// A resizable window with the accelerated renderer where there is one; nullptr with error.
   static std::unique_ptr<Backend> CreateWindow(const std::string& title, int width, int height, std::string& error);
