@@ -285,8 +285,26 @@ bool Renderer::DrawAxisAligned(SDL_Texture* t, Texture& texture, const TexQuad& 
   return true;
 }
 
+bool Renderer::AnyQuadVisible(std::span<const TexQuad> quads, const Affine2D& m) const {
+  const Rect clip = GetClip();
+  for (const TexQuad& q : quads) {
+    const Vector2 c[4] = {m.MultiplyPoint({q.dst.x, q.dst.y}), m.MultiplyPoint({q.dst.xMax(), q.dst.y}),
+                          m.MultiplyPoint({q.dst.xMax(), q.dst.yMax()}), m.MultiplyPoint({q.dst.x, q.dst.yMax()})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector2& p : c) {
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+    if (x1 > clip.x && x0 < clip.xMax() && y1 > clip.y && y0 < clip.yMax()) return true;
+  }
+  return false;
+}
+
 void Renderer::DrawQuads(Texture& texture, std::span<const TexQuad> quads, const Affine2D& m, Color tint) {
   if (_clipEmpty || quads.empty() || ToByte(tint.a) == 0) return;
+  if (!AnyQuadVisible(quads, m)) return;  // off-screen art is never decoded or uploaded
   const bool axis = IsAxisAligned(m);
   if (axis && UsesSoftwarePath() && !texture.GetPixels().empty()) {
     for (const TexQuad& q : quads) DrawAxisAligned(nullptr, texture, q, m, tint);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -90,31 +91,79 @@ Texture::Texture(int width, int height, std::string name)
 
 Texture::~Texture() { ReleaseNative(); }
 
+namespace {
+
+// Width and height from a PNG's header, without decoding it.
+bool ReadPngSize(const std::string& file, int& width, int& height) {
+  unsigned char h[24];
+  FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return false;
+  size_t n = std::fread(h, 1, sizeof h, f);
+  std::fclose(f);
+  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (n != sizeof h || std::memcmp(h, signature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
+  auto be32 = [](const unsigned char* p) {
+    return static_cast<int64_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+  };
+  int64_t w = be32(h + 16), hh = be32(h + 20);
+  if (w <= 0 || hh <= 0 || w > 32768 || hh > 32768) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(hh);
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& file) {
+  int w = 0, h = 0;
+  if (ReadPngSize(file, w, h)) {
+    std::shared_ptr<Texture> t(new Texture(w, h, file));
+    t->_deferredFile = file;
+    return t;
+  }
+  std::shared_ptr<Texture> t(new Texture(0, 0, file));
+  if (!t->DecodeInto(file)) return nullptr;
+  return t;
+}
+
+void Texture::DecodeDeferred() {
+  std::string file = std::move(_deferredFile);
+  _deferredFile.clear();
+  int w = _width, h = _height;
+  if (!DecodeInto(file)) {
+    _pixels.clear();
+    return;
+  }
+  if (_width != w || _height != h) Log::Warning("Image '" + file + "' changed size while the app ran");
+}
+
+bool Texture::DecodeInto(const std::string& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) {
     Log::Warning("Cannot load image '" + file + "': " + IMG_GetError());
-    return nullptr;
+    return false;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
     Log::Warning("Cannot convert image '" + file + "': " + SDL_GetError());
-    return nullptr;
+    return false;
   }
-  std::shared_ptr<Texture> t(new Texture(rgba->w, rgba->h, file));
-  t->_pixels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  _width = rgba->w;
+  _height = rgba->h;
+  _pixels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(t->_pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
+    std::memcpy(_pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
                 static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
                 static_cast<size_t>(rgba->w) * 4);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
-  t->ScanTransparency();
-  if (t->_hasTransparency) BleedEdges(t->_pixels, t->_width, t->_height);
-  return t;
+  ScanTransparency();
+  if (_hasTransparency) BleedEdges(_pixels, _width, _height);
+  _stale = true;
+  return true;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, std::string name) {
@@ -141,6 +190,7 @@ void Texture::ScanTransparency() {
 }
 
 uint8_t Texture::GetAlpha(int x, int y) const {
+  EnsurePixels();
   if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
   if (_pixels.empty()) return 255;
   int row = _height - 1 - y;
@@ -148,6 +198,7 @@ uint8_t Texture::GetAlpha(int x, int y) const {
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
+  EnsurePixels();
   if (x < 0 || y < 0 || x >= _width || y >= _height || _pixels.empty()) return {0, 0, 0, 0};
   int row = _height - 1 - y;
   const uint8_t* p = _pixels.data() + (static_cast<size_t>(row) * _width + x) * 4;
@@ -155,6 +206,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixels(const uint8_t* rgba) {
+  EnsurePixels();
   if (_pixels.empty() || !rgba) return;
   std::memcpy(_pixels.data(), rgba, _pixels.size());
   ScanTransparency();
@@ -163,6 +215,7 @@ void Texture::SetPixels(const uint8_t* rgba) {
 }
 
 const detail::SoftImage* Texture::GetSoftImage() {
+  EnsurePixels();
   if (_pixels.empty()) return nullptr;
   if (!_soft) _soft = std::make_unique<detail::SoftCache>();
   if (!_soft->nativeValid) {
@@ -213,6 +266,8 @@ void Texture::SetFilterMode(FilterMode mode) {
 }
 
 SDL_Texture* Texture::GetNative(Renderer& renderer) {
+  EnsurePixels();
+  if (_pixels.empty()) return nullptr;  // a file that failed to decode draws nothing
   if (_native && _owner != &renderer) ReleaseNative();
   if (!_native) {
     _native = SDL_CreateTexture(renderer.GetNative(), renderer.GetTextureFormat(), SDL_TEXTUREACCESS_STATIC,

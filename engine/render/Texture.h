@@ -25,6 +25,8 @@ public:
   enum class FilterMode { Point, Bilinear };
 
   /// Loads an image file (PNG, JPEG) as RGBA; nullptr with a logged warning when it cannot.
+  /// A PNG is only measured here and decoded when its pixels are first needed, so a scene's
+  /// art that is not on screen yet costs nothing at start.
   static std::shared_ptr<Texture> LoadFile(const std::string& file);
   /// A texture over width x height RGBA8 pixels given as rows from the top.
   static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba,
@@ -38,13 +40,21 @@ public:
   int GetHeight() const { return _height; }
   const std::string& GetName() const { return _name; }
   /// True when some pixel is not fully opaque (such textures are drawn blended).
-  bool HasTransparency() const { return _hasTransparency; }
+  bool HasTransparency() const {
+    EnsurePixels();
+    return _hasTransparency;
+  }
+  /// True once the pixels are in memory (always, except for a PNG not drawn or read yet).
+  bool IsDecoded() const { return _deferredFile.empty(); }
   /// Alpha 0..255 at pixel (x, y), y up from the bottom; 0 outside, 255 without a CPU copy.
   uint8_t GetAlpha(int x, int y) const;
   /// The colour at pixel (x, y), y up from the bottom; transparent outside.
   Color32 GetPixel(int x, int y) const;
   /// The CPU copy: RGBA8 rows from the top (empty for render textures).
-  const std::vector<uint8_t>& GetPixels() const { return _pixels; }
+  const std::vector<uint8_t>& GetPixels() const {
+    EnsurePixels();
+    return _pixels;
+  }
   /// Replaces every pixel (RGBA8 rows from the top, same size); uploaded again at the next draw.
   void SetPixels(const uint8_t* rgba);
   /// How the texture is sampled when drawn scaled.
@@ -80,6 +90,14 @@ protected:
 
 private:
   void ScanTransparency();
+  /// Decodes a deferred file now; the texture stays empty (and draws nothing) if that fails.
+  void EnsurePixels() const {
+    if (!_deferredFile.empty()) const_cast<Texture*>(this)->DecodeDeferred();
+  }
+  void DecodeDeferred();
+  bool DecodeInto(const std::string& file);
+
+  std::string _deferredFile;  // a measured PNG whose pixels are not read yet
 };
 
 }  // namespace engine

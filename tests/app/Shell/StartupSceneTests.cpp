@@ -83,7 +83,9 @@ TEST(Startup, FourLaunchesOnOneDataFolderBringTheRatePopupOnTheFourth) {
     TestHost host(o);
     LaunchToMenu(host);
     rate.push_back(host.IsActive("Canvas/RatePopup"));
-    if (launch == 3) EXPECT_TRUE(host.Logged("Poput rate open"));
+    if (launch == 3) {
+      EXPECT_TRUE(host.Logged("Poput rate open"));
+    }
   }
   EXPECT_EQ(rate, (std::vector<bool>{false, false, false, true}));
   std::filesystem::remove_all(dir);
