@@ -111,6 +111,11 @@ bool Application::Init(std::string& error) {
     _hasScript = true;
   }
   _world = std::make_unique<World>();
+  // Art the new scene does not use goes with the old scene.
+  _world->SceneLoaded.Add([](const std::string&) {
+    SpriteCache::ClearUnused();
+    TextureCache::ClearUnused();
+  });
   detail::RegisterEngineBindings();
   RegisterSystems();
   return true;
