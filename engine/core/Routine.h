@@ -74,7 +74,7 @@ struct RoutineHandle {
 
 /// The awaitable every wait returns.
 struct WaitAwaiter {
-  WaitSpec spec;
+  WaitSpec request;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}

@@ -393,11 +393,11 @@ std::shared_ptr<bool> World::FinishedFlag(RoutineHandle h) const {
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) {
-  World::Current()->SetRoutineWait(h.promise().state, std::move(spec));
+  World::Current()->SetRoutineWait(h.promise().state, std::move(request));
 }
 
-void World::SetRoutineWait(RoutineState* s, WaitSpec spec) {
-  s->wait = std::move(spec);
+void World::SetRoutineWait(RoutineState* s, WaitSpec request) {
+  s->wait = std::move(request);
   s->suspendedFrame = Time::FrameCount();
   if (s->wait.kind == WaitSpec::Kind::Seconds) {
     s->resumeAt = Time::TimeSinceStart() + s->wait.seconds;

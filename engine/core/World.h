@@ -103,7 +103,7 @@ public:
   RoutineHandle StartRoutine(Component* owner, Routine routine);
   void StopRoutine(RoutineHandle h);
   void StopRoutines(Component* owner);
-  void SetRoutineWait(RoutineState* state, WaitSpec spec);
+  void SetRoutineWait(RoutineState* state, WaitSpec request);
   size_t RoutineCount() const;
   /// The flag that turns true when the routine has ended (nullptr if unknown).
   std::shared_ptr<bool> FinishedFlag(RoutineHandle h) const;

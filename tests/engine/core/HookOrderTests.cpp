@@ -159,3 +159,29 @@ TEST_F(HookOrder, FindWalksPathsIncludingInactive) {
   EXPECT_EQ(a->GetComponentsInChildren<Probe>(false).size(), 1u);
   EXPECT_EQ(a->GetComponentsInChildren<Probe>(true).size(), 3u);
 }
+
+namespace {
+// Like a splash that instantiates its managers from Awake while the scene is being built.
+class Spawner : public Component {
+protected:
+  void Awake() override {
+    g_calls.push_back("spawner.Awake");
+    World::Current()->Instantiate([](Transform*) { return MakeProbe("manager")->GetGameObject(); });
+    g_calls.push_back("spawner.AwakeDone");
+  }
+};
+}  // namespace
+
+TEST_F(HookOrder, AnInstantiateFromAwakeDuringASceneBuildWakesItsObjectsAtOnce) {
+  World::RegisterScene("Spawning", [] {
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    MakeProbe("later");
+  });
+  world.LoadSceneNow("Spawning");
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"spawner.Awake", "manager.Awake", "manager.OnEnable",
+                                               "spawner.AwakeDone", "later.Awake", "later.OnEnable"}));
+  g_calls.clear();
+  world.Step(0.016f);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "manager.Start"), 1);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "later.Start"), 1);
+}

@@ -171,3 +171,44 @@ TEST_F(CameraTest, SpriteRendererDrawsFlippedAndSliced) {
   ASSERT_TRUE(sr->GetWorldBounds(bounds));
   EXPECT_NEAR(bounds.width, 0.2f, 1e-5f);
 }
+
+TEST(Texture, APictureIsMeasuredAtLoadAndDecodedOnlyWhenDrawnOnScreen) {
+  TempAssets assets;
+  assets.WritePng("Far", 30, 10, {200, 0, 0, 255});
+  assets.WritePng("Near", 30, 10, {0, 0, 200, 255});
+  SoftwareFrame frame(100, 50);
+  auto far = Texture::LoadFile(Assets::Resolve("Far", ".png"));
+  auto near = Texture::LoadFile(Assets::Resolve("Near", ".png"));
+  ASSERT_TRUE(far && near);
+  EXPECT_EQ(far->GetWidth(), 30);
+  EXPECT_EQ(far->GetHeight(), 10);
+  EXPECT_FALSE(far->IsDecoded());
+  const Rect whole(0, 0, 30, 10);
+  // One entirely off the frame, one on it.
+  frame.renderer->DrawTexture(*far, whole, whole, Affine2D::TRS({500, 10}, 0, {1, 1}), Color::White());
+  frame.renderer->DrawTexture(*near, whole, whole, Affine2D::TRS({10, 10}, 0, {1, 1}), Color::White());
+  frame.renderer->Flush();
+  EXPECT_FALSE(far->IsDecoded());
+  EXPECT_TRUE(near->IsDecoded());
+  EXPECT_TRUE(Near(frame.At(15, 15), {0, 0, 200, 255}));
+  // Reading its pixels decodes it as well.
+  EXPECT_EQ(far->GetPixel(2, 2), (Color32{200, 0, 0, 255}));
+  EXPECT_TRUE(far->IsDecoded());
+}
+
+TEST(Texture, ADamagedPictureFoundOnlyAtDrawTimeDrawsNothing) {
+  TempAssets assets;
+  assets.WritePng("Broken", 8, 8, {0, 200, 0, 255});
+  std::string file = Assets::Resolve("Broken", ".png");
+  auto t = Texture::LoadFile(file);
+  ASSERT_TRUE(t);
+  std::filesystem::resize_file(file, 40);  // the header survives, the pixels do not
+  SoftwareFrame frame(20, 20);
+  frame.renderer->Clear(Color::Black());
+  Log::BeginCapture();
+  frame.renderer->DrawTexture(*t, Rect(0, 0, 8, 8), Rect(0, 0, 8, 8), Affine2D::Identity(), Color::White());
+  frame.renderer->Flush();
+  auto lines = Log::EndCapture();
+  EXPECT_TRUE(Near(frame.At(4, 4), {0, 0, 0, 255}));
+  EXPECT_FALSE(lines.empty());
+}
