@@ -11,7 +11,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/render/SpriteCache.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -132,7 +132,7 @@ void BuildMainMenu() {
   const char* packages[] = {"com.merrowind.paintbox", "com.merrowind.puzzles", "com.merrowind.music",
                             "com.merrowind.dinos"};
   for (int i = 0; i < 4; ++i) {
-    download->games.push_back({SpriteCache::Get("Promo/App" + std::to_string(i)), packages[i]});
+    download->games.push_back({Resources::Load<Sprite>("Promo/App" + std::to_string(i)), packages[i]});
   }
   idle.emplace_back(Idle(promoFrame->GetGameObject(), "Beckon", 3.0f, [](AnimationClip& clip) {
     clip.AddTrack("", "scale").Key(0, 1.0f).Key(2.4f, 1.0f).Key(2.6f, 1.12f, Interpolation::Smooth)

@@ -27,6 +27,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RenderPipeline.h"
@@ -54,6 +55,7 @@ Application::~Application() {
   }
   _world.reset();  // scene objects first: they hold sprites and sources
   TweenManager::Main().Clear();
+  Resources::Clear();  // clips let go of the mixer's sounds before it closes
   AudioSystem::Main().Shutdown();
   SpriteCache::Clear();
   TextureCache::Clear();

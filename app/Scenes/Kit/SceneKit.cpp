@@ -1,7 +1,7 @@
 #include "Scenes/Kit/SceneKit.h"
 
 #include "Scenes/Kit/CoverFit.h"
-#include "engine/render/SpriteCache.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -46,7 +46,7 @@ Image* Picture(Transform* parent, const std::string& name, const std::string& sp
                float scale) {
   RectTransform* rt = Node(parent, name, anchor, pos);
   auto* image = rt->GetGameObject()->AddComponent<Image>();
-  image->sprite = SpriteCache::Get(sprite);
+  image->sprite = Resources::Load<Sprite>(sprite);
   image->raycastTarget = false;
   image->SetNativeSize();
   rt->SetSizeDelta(rt->GetSizeDelta() * scale);
@@ -57,7 +57,7 @@ Image* Panel(Transform* parent, const std::string& name, const std::string& spri
              Vector2 size) {
   RectTransform* rt = Node(parent, name, anchor, pos, size);
   auto* image = rt->GetGameObject()->AddComponent<Image>();
-  image->sprite = SpriteCache::Get(sprite);
+  image->sprite = Resources::Load<Sprite>(sprite);
   image->type = Image::Type::Sliced;
   return image;
 }
