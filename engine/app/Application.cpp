@@ -5,7 +5,13 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <cmath>
 #include <thread>
 
@@ -41,6 +47,27 @@ const Clock::time_point g_processStart = Clock::now();
 
 double MillisecondsSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// Milliseconds since the kernel started this process (exec and loading the libraries included),
+// to the clock's tick (10 ms); falls back to the time since static start-up.
+double MillisecondsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  size_t close = text.rfind(')');  // the command name may hold spaces
+  timespec boot{};
+  if (close != std::string::npos && clock_gettime(CLOCK_BOOTTIME, &boot) == 0) {
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+      if (i == 22) {
+        double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+        double now = static_cast<double>(boot.tv_sec) + boot.tv_nsec / 1e9;
+        if (now >= started) return (now - started) * 1000.0;
+      }
+    }
+  }
+  return MillisecondsSince(g_processStart);
 }
 
 }  // namespace
@@ -164,7 +191,7 @@ void Application::RegisterSystems() {
   });
   _world->AddSystem(Phase::PostRender, [this] {
     if (_firstFrameMs == 0.0) {
-      _firstFrameMs = MillisecondsSince(g_processStart);
+      _firstFrameMs = MillisecondsSinceProcessStart();
       Log::Info(fmt::format("First frame shown {:.1f} ms after start", _firstFrameMs));
     }
   });
