@@ -285,6 +285,40 @@ bool Renderer::DrawAxisAligned(SDL_Texture* t, Texture& texture, const TexQuad& 
   return true;
 }
 
+void Renderer::DrawTurned(Texture& texture, const TexQuad& q, const Affine2D& m, Color tint) {
+  const detail::SoftImage* native = texture.GetSoftImage();
+  if (!native || q.dst.width == 0 || q.dst.height == 0) return;
+  const float texH = static_cast<float>(texture.GetHeight());
+  const float H = static_cast<float>(_height);
+  // Surface pixel (y down) → target (y up) → local → texel (y up) → image pixel (y down).
+  const Affine2D surfaceToTarget{1, 0, 0, -1, 0, H};
+  const float kx = q.src.width / q.dst.width, ky = q.src.height / q.dst.height;
+  const Affine2D localToTexel{kx, 0, 0, ky, q.src.x - q.dst.x * kx, q.src.y - q.dst.y * ky};
+  const Affine2D texelToImage{1, 0, 0, -1, 0, texH};
+  const Affine2D toImage = texelToImage * localToTexel * m.Inverse() * surfaceToTarget;
+  const float map[6] = {toImage.a, toImage.b, toImage.c, toImage.d, toImage.tx, toImage.ty};
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (Vector2 c : {Vector2{q.dst.x, q.dst.y}, Vector2{q.dst.xMax(), q.dst.y}, Vector2{q.dst.xMax(), q.dst.yMax()},
+                    Vector2{q.dst.x, q.dst.yMax()}}) {
+    Vector2 p = m.MultiplyPoint(c);
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, H - p.y);
+    y1 = std::max(y1, H - p.y);
+  }
+  detail::IRect bounds{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, 0, 0};
+  bounds.w = static_cast<int>(std::ceil(x1)) + 1 - bounds.x;
+  bounds.h = static_cast<int>(std::ceil(y1)) + 1 - bounds.y;
+  const int sx = static_cast<int>(std::lround(q.src.x));
+  const int sy = static_cast<int>(std::lround(texH - q.src.yMax()));
+  const detail::IRect src{sx, sy, static_cast<int>(std::lround(q.src.xMax())) - sx,
+                          static_cast<int>(std::lround(texH - q.src.y)) - sy};
+  ++_drawCalls;
+  BeforeCustom(false);
+  detail::SoftwareRaster::BlitAffine(_surface, *native, src, map, bounds, {_clipX, _clipY, _clipW, _clipH},
+                                     ToTint(tint));
+}
+
 bool Renderer::AnyQuadVisible(std::span<const TexQuad> quads, const Affine2D& m) const {
   const Rect clip = GetClip();
   for (const TexQuad& q : quads) {
@@ -306,8 +340,14 @@ void Renderer::DrawQuads(Texture& texture, std::span<const TexQuad> quads, const
   if (_clipEmpty || quads.empty() || ToByte(tint.a) == 0) return;
   if (!AnyQuadVisible(quads, m)) return;  // off-screen art is never decoded or uploaded
   const bool axis = IsAxisAligned(m);
-  if (axis && UsesSoftwarePath() && !texture.GetPixels().empty()) {
-    for (const TexQuad& q : quads) DrawAxisAligned(nullptr, texture, q, m, tint);
+  if (UsesSoftwarePath() && !texture.GetPixels().empty()) {
+    for (const TexQuad& q : quads) {
+      if (axis) {
+        DrawAxisAligned(nullptr, texture, q, m, tint);
+      } else {
+        DrawTurned(texture, q, m, tint);
+      }
+    }
     return;
   }
   BeforeSdl();

@@ -104,6 +104,7 @@ public:
   uint64_t GetFrame() const { return _frame; }
 
 private:
+  void DrawTurned(Texture& texture, const TexQuad& q, const Affine2D& toTarget, Color tint);
   bool AnyQuadVisible(std::span<const TexQuad> quads, const Affine2D& toTarget) const;
   bool PrepareTexture(SDL_Texture* t, const Texture& texture, Color tint, bool forGeometry);
   void ApplyClip();

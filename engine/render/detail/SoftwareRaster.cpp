@@ -267,6 +267,76 @@ void SoftwareRaster::Blit(SDL_Surface* s, const SoftImage& img, int sx, int sy, 
   }
 }
 
+namespace {
+
+// The image pixel at (x, y), clamped into region r (its edge pixels repeat).
+inline uint32_t TexelClamped(const SoftImage& img, const IRect& r, int x, int y) {
+  x = std::clamp(x, r.x, r.x + r.w - 1);
+  y = std::clamp(y, r.y, r.y + r.h - 1);
+  return img.px[static_cast<size_t>(y) * img.w + x];
+}
+
+// a + (b - a) * f / 256 on every byte, two channels per multiply.
+inline uint32_t LerpPacked(uint32_t a, uint32_t b, uint32_t f) {
+  uint32_t arb = a & 0x00FF00FFu, aag = (a >> 8) & 0x00FF00FFu;
+  uint32_t brb = b & 0x00FF00FFu, bag = (b >> 8) & 0x00FF00FFu;
+  uint32_t rb = (arb * (256 - f) + brb * f) >> 8;
+  uint32_t ag = (aag * (256 - f) + bag * f) >> 8;
+  return (rb & 0x00FF00FFu) | ((ag & 0x00FF00FFu) << 8);
+}
+
+// Narrows [lo, hi) to the x where start + step * x lies in [min, max).
+void NarrowSpan(float start, float step, float min, float max, float& lo, float& hi) {
+  if (std::fabs(step) < 1e-6f) {
+    if (start < min || start >= max) hi = lo;
+    return;
+  }
+  float a = (min - start) / step, b = (max - start) / step;
+  if (a > b) std::swap(a, b);
+  lo = std::max(lo, a);
+  hi = std::min(hi, b);
+}
+
+}  // namespace
+
+void SoftwareRaster::BlitAffine(SDL_Surface* s, const SoftImage& img, IRect src, const float m[6], IRect bounds,
+                                IRect clip, Tint8 tint) {
+  IRect v;
+  if (tint.a == 0 || !Visible(s, bounds, clip, v)) return;
+  src.x = std::max(src.x, 0);
+  src.y = std::max(src.y, 0);
+  src.w = std::min(src.w, img.w - src.x);
+  src.h = std::min(src.h, img.h - src.y);
+  if (src.w <= 0 || src.h <= 0) return;
+  const TintOp op(tint);
+  // m: u = m0 x + m2 y + m4, v = m1 x + m3 y + m5, sampled at pixel centres. Sprites carry their
+  // own transparent margins, so a hard edge at the region's border is what the art expects.
+  const float uMin = static_cast<float>(src.x), uMax = static_cast<float>(src.x + src.w);
+  const float vMin = static_cast<float>(src.y), vMax = static_cast<float>(src.y + src.h);
+  for (int y = v.y; y < v.y + v.h; ++y) {
+    const float cy = y + 0.5f;
+    const float u0 = m[0] * 0.5f + m[2] * cy + m[4];
+    const float v0 = m[1] * 0.5f + m[3] * cy + m[5];
+    float lo = static_cast<float>(v.x), hi = static_cast<float>(v.x + v.w);
+    NarrowSpan(u0, m[0], uMin, uMax, lo, hi);
+    NarrowSpan(v0, m[1], vMin, vMax, lo, hi);
+    const int x0 = std::max(v.x, static_cast<int>(std::ceil(lo - 1e-4f)));
+    const int x1 = std::min(v.x + v.w, static_cast<int>(std::ceil(hi - 1e-4f)));
+    uint32_t* dp = Row(s, y);
+    for (int x = x0; x < x1; ++x) {
+      // Texel centres sit at +0.5: shift so the four neighbours are at floor and floor + 1.
+      const float u = u0 + m[0] * x - 0.5f, w = v0 + m[1] * x - 0.5f;
+      const int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(w));
+      const uint32_t fu = static_cast<uint32_t>((u - iu) * 256.0f), fv = static_cast<uint32_t>((w - iv) * 256.0f);
+      const uint32_t top = LerpPacked(TexelClamped(img, src, iu, iv), TexelClamped(img, src, iu + 1, iv), fu);
+      const uint32_t bottom =
+          LerpPacked(TexelClamped(img, src, iu, iv + 1), TexelClamped(img, src, iu + 1, iv + 1), fu);
+      const uint32_t c = op.Apply(LerpPacked(top, bottom, fv));
+      if (c >> 24) dp[x] = Over(c, dp[x]);
+    }
+  }
+}
+
 void SoftwareRaster::BlitNearest(SDL_Surface* s, const SoftImage& img, IRect src, IRect dst, IRect clip,
                                  bool flipX, bool flipY, Tint8 tint, std::vector<int>& xmap) {
   IRect v;

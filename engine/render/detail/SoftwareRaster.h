@@ -43,6 +43,10 @@ public:
   /// opaqueSource lets rows be copied when nothing else changes them.
   static void Blit(SDL_Surface* surface, const SoftImage& image, int sx, int sy, IRect dst, IRect clip,
                    bool flipX, bool flipY, Tint8 tint, bool opaqueSource = false);
+  /// Draws image region src (image pixels, top-left origin) through toImage, the map from surface
+  /// pixels to image pixels, over bounds ∩ clip: bilinear inside, hard at the region's edge.
+  static void BlitAffine(SDL_Surface* surface, const SoftImage& image, IRect src, const float toImage[6],
+                         IRect bounds, IRect clip, Tint8 tint);
   /// Draws image region src stretched over dst ∩ clip with nearest sampling (for sizes that keep changing).
   static void BlitNearest(SDL_Surface* surface, const SoftImage& image, IRect src, IRect dst, IRect clip,
                           bool flipX, bool flipY, Tint8 tint, std::vector<int>& scratch);

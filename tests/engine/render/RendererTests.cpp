@@ -87,6 +87,23 @@ TEST_P(RendererPaths, RotatedQuadCoversItsDiamond) {
   EXPECT_TRUE(Near(frame.At(118, 68), {0, 0, 0, 255}, 8));        // a corner of the unrotated square
 }
 
+// The direct path's own turned blit (SDL's software geometry averages tiny textures away).
+TEST(Renderer, ATurnedTextureKeepsItsPictureOnTheDirectPath) {
+  SoftwareFrame frame(200, 100, true);
+  Renderer& r = *frame.renderer;
+  auto columns = TwoColumns();
+  r.BeginFrame();
+  r.Clear(Color::Black());
+  // Red on the left, green on the right; a quarter turn anticlockwise puts green on top.
+  r.DrawTexture(*columns, Rect(0, 0, 2, 1), Rect(-20, -10, 40, 20), Affine2D::TRS({100, 50}, 90, {1, 1}),
+                Color::White());
+  r.Flush();
+  EXPECT_TRUE(Near(frame.At(100, 65), {0, 255, 0, 255}, 8));
+  EXPECT_TRUE(Near(frame.At(100, 35), {255, 0, 0, 255}, 8));
+  EXPECT_TRUE(Near(frame.At(115, 50), {0, 0, 0, 255}, 8));  // beside the turned quad: untouched
+  EXPECT_TRUE(Near(frame.At(100, 72), {0, 0, 0, 255}, 8));  // beyond its top end
+}
+
 TEST_P(RendererPaths, OpaqueFullFrameDrawLeavesNoClearColour) {
   auto green = SolidTexture(50, 25, {0, 255, 0, 255});
   r().BeginFrame();
