@@ -323,15 +323,28 @@ void SoftwareRaster::BlitAffine(SDL_Surface* s, const SoftImage& img, IRect src,
     const int x0 = std::max(v.x, static_cast<int>(std::ceil(lo - 1e-4f)));
     const int x1 = std::min(v.x + v.w, static_cast<int>(std::ceil(hi - 1e-4f)));
     uint32_t* dp = Row(s, y);
-    for (int x = x0; x < x1; ++x) {
-      // Texel centres sit at +0.5: shift so the four neighbours are at floor and floor + 1.
-      const float u = u0 + m[0] * x - 0.5f, w = v0 + m[1] * x - 0.5f;
-      const int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(w));
-      const uint32_t fu = static_cast<uint32_t>((u - iu) * 256.0f), fv = static_cast<uint32_t>((w - iv) * 256.0f);
-      const uint32_t top = LerpPacked(TexelClamped(img, src, iu, iv), TexelClamped(img, src, iu + 1, iv), fu);
-      const uint32_t bottom =
-          LerpPacked(TexelClamped(img, src, iu, iv + 1), TexelClamped(img, src, iu + 1, iv + 1), fu);
-      const uint32_t c = op.Apply(LerpPacked(top, bottom, fv));
+    // 16.16 fixed point along the row; texel centres sit at +0.5, hence the shift.
+    int32_t u = static_cast<int32_t>((u0 + m[0] * x0 - 0.5f) * 65536.0f);
+    int32_t w = static_cast<int32_t>((v0 + m[1] * x0 - 0.5f) * 65536.0f);
+    const int32_t du = static_cast<int32_t>(m[0] * 65536.0f), dw = static_cast<int32_t>(m[1] * 65536.0f);
+    for (int x = x0; x < x1; ++x, u += du, w += dw) {
+      const int iu = u >> 16, iv = w >> 16;
+      const uint32_t fu = (static_cast<uint32_t>(u) >> 8) & 255u, fv = (static_cast<uint32_t>(w) >> 8) & 255u;
+      uint32_t p00, p10, p01, p11;
+      if (iu >= src.x && iv >= src.y && iu + 1 < src.x + src.w && iv + 1 < src.y + src.h) {
+        const uint32_t* row = img.px.data() + static_cast<size_t>(iv) * img.w + iu;
+        p00 = row[0];
+        p10 = row[1];
+        p01 = row[img.w];
+        p11 = row[img.w + 1];
+      } else {
+        p00 = TexelClamped(img, src, iu, iv);
+        p10 = TexelClamped(img, src, iu + 1, iv);
+        p01 = TexelClamped(img, src, iu, iv + 1);
+        p11 = TexelClamped(img, src, iu + 1, iv + 1);
+      }
+      if ((p00 | p10 | p01 | p11) == 0) continue;  // the clear margin most sprites have
+      const uint32_t c = op.Apply(LerpPacked(LerpPacked(p00, p10, fu), LerpPacked(p01, p11, fu), fv));
       if (c >> 24) dp[x] = Over(c, dp[x]);
     }
   }
