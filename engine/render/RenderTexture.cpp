@@ -49,14 +49,9 @@ PixelBuffer RenderTexture::ReadPixels() const {
 }
 
 PixelBuffer RenderTexture::ReadPixels(const Rect& area) const {
-  int x0 = std::clamp(static_cast<int>(std::floor(area.x)), 0, _width);
-  int y0 = std::clamp(static_cast<int>(std::floor(area.y)), 0, _height);
-  int x1 = std::clamp(static_cast<int>(std::floor(area.xMax())), 0, _width);
-  int y1 = std::clamp(static_cast<int>(std::floor(area.yMax())), 0, _height);
-  PixelBuffer out;
-  out.width = std::max(0, x1 - x0);
-  out.height = std::max(0, y1 - y0);
-  out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+  int x0 = 0, y0 = 0;
+  PixelBuffer out = PixelBuffer::ForArea(area, _width, _height, x0, y0);
+  const int y1 = y0 + out.height;
   if (out.IsEmpty() || !_native || !_owner) return out;
   SDL_Renderer* r = _owner->GetNative();
   SDL_Texture* previous = SDL_GetRenderTarget(r);

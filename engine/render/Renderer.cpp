@@ -457,14 +457,9 @@ PixelBuffer Renderer::ReadPixels() const {
 
 PixelBuffer Renderer::ReadPixels(const Rect& area) const {
   const_cast<Renderer*>(this)->Flush();
-  int x0 = std::clamp(static_cast<int>(std::floor(area.x)), 0, _width);
-  int y0 = std::clamp(static_cast<int>(std::floor(area.y)), 0, _height);
-  int x1 = std::clamp(static_cast<int>(std::floor(area.xMax())), 0, _width);
-  int y1 = std::clamp(static_cast<int>(std::floor(area.yMax())), 0, _height);
-  PixelBuffer out;
-  out.width = std::max(0, x1 - x0);
-  out.height = std::max(0, y1 - y0);
-  out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+  int x0 = 0, y0 = 0;
+  PixelBuffer out = PixelBuffer::ForArea(area, _width, _height, x0, y0);
+  const int y1 = y0 + out.height;
   if (out.IsEmpty()) return out;
   SDL_Rect src{x0, _height - y1, out.width, out.height};
   SDL_RenderReadPixels(_renderer, &src, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4);
