@@ -162,6 +162,8 @@ void Application::UpdateSize() {
     const Rect& a = *_options.safeArea;
     Screen::SetSafeArea(PixelRect{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width),
                                   static_cast<int>(a.height)});
+  } else {
+    Screen::SetSafeArea(std::nullopt);  // the whole screen, whatever an earlier run set
   }
   Input::SetScreenSize(w, h);
 }
