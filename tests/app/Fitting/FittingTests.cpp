@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "Core/Scripts/App/AppStart.h"
@@ -13,6 +16,8 @@
 #include "Scenes/Kit/SceneKit.h"
 #include "engine/app/TestHost.h"
 #include "engine/core/Random.h"
+#include "engine/render/Assets.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace Merrowind;
@@ -65,6 +70,19 @@ TEST(AvailableColors, ReadsHexAndNumberColoursAndRejectsOtherShapes) {
   for (const char* bad : {R"({"colors":["red"]})", R"({"colors":[[1,2]]})", R"({"colours":[]})", "[1]"}) {
     EXPECT_FALSE(AvailableColors::FromJson(nlohmann::json::parse(bad))) << bad;
   }
+}
+
+TEST(AvailableColors, LoadsAsADataAsset) {
+  TestHost host;  // its asset root is the built assets folder
+  const std::string folder = "Test-" + std::to_string(getpid());  // parallel runs stay apart
+  const std::string dir = Assets::GetRoot() + "/" + folder;
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/Palette.json") << R"({"colors":["#00ff00","#0000ff"]})";
+  auto palette = Resources::Load<AvailableColors>(folder + "/Palette");
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(palette);
+  EXPECT_EQ(palette->Colors().size(), 2u);
+  Resources::Clear();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
 
 namespace Merrowind {
 
@@ -68,5 +69,10 @@ std::shared_ptr<AvailableColors> AvailableColors::FromJson(const nlohmann::json&
   }
   return palette;
 }
+
+namespace {
+// Palettes load by path like any data asset: Resources::Load<AvailableColors>("...").
+const bool g_readerRegistered = (engine::Resources::RegisterReader<AvailableColors>(&AvailableColors::FromJson), true);
+}  // namespace
 
 }  // namespace Merrowind
