@@ -331,21 +331,11 @@ bool Application::SaveScreenshot(const std::string& path) const {
 }
 
 void Application::InjectPointer(PointerAction action, float x, float y, int pointerId) {
-  InputEvent e;
-  e.type = action == PointerAction::Press   ? InputEvent::Type::PointerDown
-           : action == PointerAction::Move ? InputEvent::Type::PointerMove
-                                            : InputEvent::Type::PointerUp;
-  e.pointerId = pointerId;
-  e.x = x;
-  e.y = y;
-  Input::Feed(e);
+  Input::Feed(action == PointerAction::Press  ? InputEvent::Down(x, y, pointerId)
+              : action == PointerAction::Move ? InputEvent::Move(x, y, pointerId)
+                                              : InputEvent::Up(x, y, pointerId));
 }
 
-void Application::InjectKey(const std::string& name, bool down) {
-  InputEvent e;
-  e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-  e.key = name;
-  Input::Feed(e);
-}
+void Application::InjectKey(const std::string& name, bool down) { Input::Feed(InputEvent::Key(name, down)); }
 
 }  // namespace engine

@@ -3,29 +3,22 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
 
-namespace {
-std::vector<Camera*>& All() {
-  static std::vector<Camera*> all;
-  return all;
-}
-uint64_t g_sequence = 0;
-}  // namespace
+Camera::Camera() : _sequence(InstanceList<Camera>::NextSequence()) { InstanceList<Camera>::Add(this); }
 
-Camera::Camera() : _sequence(++g_sequence) { All().push_back(this); }
+Camera::~Camera() { InstanceList<Camera>::Remove(this); }
 
-Camera::~Camera() { std::erase(All(), this); }
-
-const std::vector<Camera*>& Camera::GetAllCameras() { return All(); }
+const std::vector<Camera*>& Camera::GetAllCameras() { return InstanceList<Camera>::All(); }
 
 Camera* Camera::Main() {
   Camera* first = nullptr;
-  for (Camera* c : All()) {
+  for (Camera* c : InstanceList<Camera>::All()) {
     if (!c->IsActiveAndEnabled() || c->IsDestroying()) continue;
     if (c->GetGameObject()->CompareTag("MainCamera")) return c;
     if (!first) first = c;

@@ -2,23 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/InstanceList.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
 
-namespace {
-std::vector<Renderable*>& All() {
-  static std::vector<Renderable*> all;
-  return all;
+Renderable::Renderable() : _sequence(InstanceList<Renderable>::NextSequence()) {
+  InstanceList<Renderable>::Add(this);
 }
-uint64_t g_sequence = 0;
-}  // namespace
 
-Renderable::Renderable() : _sequence(++g_sequence) { All().push_back(this); }
+Renderable::~Renderable() { InstanceList<Renderable>::Remove(this); }
 
-Renderable::~Renderable() { std::erase(All(), this); }
-
-const std::vector<Renderable*>& Renderable::GetAll() { return All(); }
+const std::vector<Renderable*>& Renderable::GetAll() { return InstanceList<Renderable>::All(); }
 
 int Renderable::GetSortingLayerIndex() const {
   if (_cachedLayerVersion != SortingLayers::GetVersion() || _cachedLayerName != sortingLayerName) {

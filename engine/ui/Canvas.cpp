@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -15,25 +16,19 @@
 
 namespace engine {
 
-namespace {
-std::vector<Canvas*>& All() {
-  static std::vector<Canvas*> all;
-  return all;
-}
-uint64_t g_sequence = 0;
-}  // namespace
-
-Canvas::Canvas() : _sequence(++g_sequence), _raycaster(std::make_unique<detail::CanvasRaycaster>(this)) {
-  All().push_back(this);
+Canvas::Canvas()
+    : _sequence(InstanceList<Canvas>::NextSequence()),
+      _raycaster(std::make_unique<detail::CanvasRaycaster>(this)) {
+  InstanceList<Canvas>::Add(this);
 }
 
-Canvas::~Canvas() { std::erase(All(), this); }
+Canvas::~Canvas() { InstanceList<Canvas>::Remove(this); }
 
-const std::vector<Canvas*>& Canvas::GetAllCanvases() { return All(); }
+const std::vector<Canvas*>& Canvas::GetAllCanvases() { return InstanceList<Canvas>::All(); }
 
 void Canvas::GetRootCanvases(std::vector<Canvas*>& out) {
   out.clear();
-  for (Canvas* c : All()) {
+  for (Canvas* c : InstanceList<Canvas>::All()) {
     if (c->IsActiveAndEnabled() && !c->IsDestroying() && c->IsRootCanvas() && c->GetRectTransform())
       out.push_back(c);
   }
@@ -138,7 +133,7 @@ IRaycaster* Canvas::GetRaycaster() {
 }
 
 void Canvas::UpdateCanvases() {
-  for (Canvas* c : All()) {
+  for (Canvas* c : InstanceList<Canvas>::All()) {
     if (c->IsActiveAndEnabled() && !c->IsDestroying()) c->UpdateRect();
   }
 }
