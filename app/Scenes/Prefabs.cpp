@@ -15,7 +15,8 @@ namespace Merrowind {
 using namespace engine;
 
 GameObject* Prefabs::Curtain(Transform*) {
-  GameObject* root = Kit::Canvas("FadeEffect", 1000);
+  // Always by height: the drapes are cut to cover any screen shape at that scale.
+  GameObject* root = Kit::Canvas("FadeEffect", 1000, false);
   Transform* t = root->GetTransform();
   // Drapes wide enough to cover half of a 20:9 screen each, meeting with a little overlap.
   for (bool left : {true, false}) {

@@ -1,5 +1,6 @@
 #include "Scenes/Kit/SceneKit.h"
 
+#include "Core/Scripts/Canvas/CanvasRegule.h"
 #include "Scenes/Kit/CoverFit.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,7 @@ namespace Merrowind::Kit {
 
 using namespace engine;
 
-GameObject* Canvas(const std::string& name, int sortingOrder) {
+GameObject* Canvas(const std::string& name, int sortingOrder, bool fitTablets) {
   GameObject* go = GameObject::CreateWith<RectTransform>(name);
   auto* canvas = go->AddComponent<engine::Canvas>();
   canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
@@ -23,6 +24,7 @@ GameObject* Canvas(const std::string& name, int sortingOrder) {
   scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = REFERENCE;
   scaler->matchWidthOrHeight = 1.0f;
+  if (fitTablets) go->AddComponent<CanvasRegule>();
   return go;
 }
 

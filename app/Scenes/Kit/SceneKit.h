@@ -21,8 +21,10 @@ namespace Merrowind::Kit {
 /// The reference canvas size, canvas units.
 constexpr engine::Vector2 REFERENCE{1920.0f, 1080.0f};
 
-/// A screen-space canvas scaled from the reference to the screen, matching its height.
-engine::GameObject* Canvas(const std::string& name, int sortingOrder);
+/// A screen-space canvas scaled from the reference to the screen. fitTablets picks width or
+/// height by the screen's shape (so 4:3 tablets keep the whole width); otherwise it always
+/// matches the height.
+engine::GameObject* Canvas(const std::string& name, int sortingOrder, bool fitTablets = true);
 /// An empty UI object; anchor is both anchors (0..1 of the parent), pos the anchored position.
 engine::RectTransform* Node(engine::Transform* parent, const std::string& name,
                             engine::Vector2 anchor = {0.5f, 0.5f}, engine::Vector2 pos = {},
