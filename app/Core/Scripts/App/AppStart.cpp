@@ -2,11 +2,12 @@
 
 #include "Modules/Splash/KillAnalytics.h"
 #include "Modules/Splash/SplashScreen.h"
+#include "Scenes/AudioPrefabs.h"
 #include "Scenes/Prefabs.h"
 
 namespace Merrowind {
 
-std::vector<engine::Prefab> AppStart::Initializers() { return {Prefabs::Curtain}; }
+std::vector<engine::Prefab> AppStart::Initializers() { return {Prefabs::Curtain, AudioPrefabs::AudioManager}; }
 
 void AppStart::Launch() {
   KillAnalytics::InitStepOne();
