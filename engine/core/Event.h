@@ -55,11 +55,13 @@ public:
   /// Removes every callback added with this owner.
   void RemoveAll(const void* owner) {
     for (auto& s : _slots) {
-      if (s.alive && s.owner == owner) Kill(s);
+      if (s.alive && s.owner == owner) MarkDead(s);
     }
+    if (_raising == 0 && _dead) Compact();
   }
   void Clear() {
-    for (auto& s : _slots) Kill(s);
+    for (auto& s : _slots) MarkDead(s);
+    if (_raising == 0 && _dead) Compact();
   }
   /// Calls every live callback in subscription order.
   /// @warning a handler added during the raise is not called until the next raise.
@@ -97,9 +99,13 @@ private:
     std::memcpy(key.data(), &method, sizeof(M));
     return key;
   }
-  void Kill(Slot& s) {
+  // Removal marks first and compacts once, so loops over the slots never see them move.
+  void MarkDead(Slot& s) {
     s.alive = false;
     _dead = true;
+  }
+  void Kill(Slot& s) {
+    MarkDead(s);
     if (_raising == 0) Compact();
   }
   void Compact() {

@@ -70,3 +70,17 @@ TEST(Event, NestedRaiseAndRemoveAllByOwner) {
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(e.Empty());
 }
+
+TEST(Event, RemoveAllAndClearOutsideARaiseTakeEveryMatchingHandler) {
+  Event<> e;
+  int owner = 0, other = 0, calls = 0;
+  for (int i = 0; i < 3; ++i) e.Add([&calls] { ++calls; }, &owner);
+  e.Add([&calls] { calls += 100; }, &other);
+  e.RemoveAll(&owner);
+  EXPECT_EQ(e.Count(), 1u);
+  e.Raise();
+  EXPECT_EQ(calls, 100);
+  e.Add([] {});
+  e.Clear();
+  EXPECT_TRUE(e.Empty());
+}
