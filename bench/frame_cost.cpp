@@ -1,7 +1,10 @@
 // Frame cost of every scene, headless with software rendering: update and render CPU
 // milliseconds per frame (median, 99th percentile) and the process's peak RSS.
-//   frame_cost [--json] [--returning] [--scene NAME]... [--frames N]
+//   frame_cost [--json] [--returning] [--animate] [--scene NAME]... [--frames N]
 // --returning measures a later launch (the first-run welcome no longer covers the menu).
+// --animate keeps the scene busy while measuring: the game menu pages back and forth without
+// rest and every celebration panel is shown, so its balloons rise the whole time. The menu then
+// offers its whole catalog (stand-in scenes for the games not in this build).
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,9 +16,13 @@
 #include <vector>
 
 #include "Core/Scripts/App/AppStart.h"
+#include "Core/Scripts/CongratulationsGlobos/Congratulations.h"
+#include "Core/Scripts/GameSelection/CarrouselGames.h"
+#include "Core/Scripts/GameSelection/GameCatalog.h"
 #include "Modules/Splash/SplashScreen.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -45,7 +52,20 @@ struct Result {
   double rss;
 };
 
-Result Measure(const std::string& scene, int w, int h, int frames, const std::string& dataDir, bool returning) {
+// One frame's worth of busy work for --animate.
+void Animate(engine::World& world, bool& forward) {
+  for (auto* carrousel : world.FindObjectsOfType<Merrowind::CarrouselGames>()) {
+    if (carrousel->isMoving || carrousel->Count() < 2) continue;
+    if (forward ? !carrousel->IsNotTheLast() : !carrousel->IsNotTheFirst()) forward = !forward;
+    carrousel->ChangePage(forward);
+  }
+  for (auto* root : world.GetRoots())
+    for (auto* panel : root->GetComponentsInChildren<Merrowind::Congratulations>(true))
+      if (!panel->GetGameObject()->IsActiveInHierarchy()) panel->Show();
+}
+
+Result Measure(const std::string& scene, int w, int h, int frames, const std::string& dataDir, bool returning,
+               bool animate) {
   if (returning) {
     // A returning child: no first-run welcome over the menu.
     std::filesystem::create_directories(dataDir);
@@ -72,7 +92,9 @@ Result Measure(const std::string& scene, int w, int h, int frames, const std::st
   }
   for (int i = 0; i < 60; ++i) app.Frame();
   std::vector<double> update, render;
+  bool forward = true;
   for (int i = 0; i < frames; ++i) {
+    if (animate) Animate(app.GetWorld(), forward);
     app.Frame();
     render.push_back(app.GetLastRenderMilliseconds());
     update.push_back(app.GetLastFrameMilliseconds() - app.GetLastRenderMilliseconds());
@@ -85,6 +107,7 @@ Result Measure(const std::string& scene, int w, int h, int frames, const std::st
 int main(int argc, char** argv) {
   bool json = false;
   bool returning = false;
+  bool animate = false;
   int frames = 600;
   std::vector<std::string> scenes;
   for (int i = 1; i < argc; ++i) {
@@ -92,23 +115,35 @@ int main(int argc, char** argv) {
       json = true;
     } else if (!std::strcmp(argv[i], "--returning")) {
       returning = true;
+    } else if (!std::strcmp(argv[i], "--animate")) {
+      animate = true;
     } else if (!std::strcmp(argv[i], "--scene") && i + 1 < argc) {
       scenes.push_back(argv[++i]);
     } else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
       frames = std::max(1, std::atoi(argv[++i]));
     } else {
-      std::fprintf(stderr, "usage: frame_cost [--json] [--returning] [--scene NAME]... [--frames N]\n");
+      std::fprintf(stderr, "usage: frame_cost [--json] [--returning] [--animate] [--scene NAME]... [--frames N]\n");
       return 2;
     }
   }
   if (scenes.empty()) scenes = engine::World::RegisteredScenes();
+  if (animate) {
+    // Every catalog game gets a page slot, as in the finished app.
+    auto catalog = engine::Resources::LoadJson(Merrowind::GameCatalog::CATALOG);
+    if (catalog && catalog->contains("games"))
+      for (const auto& name : (*catalog)["games"]) {
+        auto game = engine::Resources::Load<Merrowind::GameScriptable>(std::string(Merrowind::GameCatalog::GAMES) +
+                                                                       name.get<std::string>());
+        if (game && !engine::World::HasScene(game->MainScene)) engine::World::RegisterScene(game->MainScene, [] {});
+      }
+  }
   engine::Log::SetEcho(false);
   std::string dataDir = (std::filesystem::temp_directory_path() / "pandelby-frame-cost").string();
   std::vector<Result> results;
   for (const auto& scene : scenes) {
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
       std::filesystem::remove_all(dataDir);
-      results.push_back(Measure(scene, w, h, frames, dataDir, returning));
+      results.push_back(Measure(scene, w, h, frames, dataDir, returning, animate));
       if (!json) {
         const Result& r = results.back();
         std::printf("%-20s %-10s update %6.3f ms (p99 %6.3f)  render %6.3f ms (p99 %6.3f)  peak RSS %6.1f MB\n",

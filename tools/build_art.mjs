@@ -2,6 +2,14 @@
 // Builds the art of the asset folder: reads every assets/**/art.json manifest, writes one
 // SVG per entry (emoji icons from the Fluent flat set, or our own SVGs with emoji embedded)
 // and rasterises them to PNG with rsvg-convert. Also copies the fonts and the JSON data assets.
+// An entry may expand over a table of rows ("each") and fit words into a box ("fit"), so one
+// template serves every language's titles:
+//   "each": {"keys": ["lang", "text"], "rows": [["English", "Drums"], ...]}  (or a list of var
+//           objects): one entry per row, the row's vars over the entry's, "{{var}}" in "out" too;
+//   "fit": {"t": {"text": "{{text}}", "box": [x, y, w, h], "size": MAX, "minSize", "lines",
+//           "lineHeight", "band", "font", "scale": {"outer": 0.28}}}: picks the largest size (and
+//           line breaks, up to "lines") at which the words fit the box, measured with the font's
+//           own advances, and defines {{t_size}}, {{t_lines}} (positioned <tspan>s) and {{t_outer}}.
 //
 // Usage: node build_art.mjs --src <assets dir> --out <built asset dir> --work <scratch dir>
 //                           [--jobs N] [--rsvg PATH] [--force] [--quiet]
@@ -27,7 +35,8 @@ const FONTS = [
 const DEFAULT_PIVOT = [0.5, 0.5];
 const DEFAULT_BORDER = [0, 0, 0, 0];
 const DEFAULT_PPU = 100;
-const ENTRY_KEYS = new Set(['out', 'icon', 'svg', 'size', 'vars', 'mirror', 'pivot', 'border', 'ppu']);
+const ENTRY_KEYS = new Set(['out', 'icon', 'svg', 'size', 'vars', 'mirror', 'pivot', 'border', 'ppu', 'each', 'fit']);
+const FIT_KEYS = new Set(['text', 'font', 'box', 'size', 'minSize', 'lines', 'lineHeight', 'band', 'scale']);
 
 class ArtError extends Error {}
 
@@ -286,6 +295,177 @@ function mirrorSvg(svg, where) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Fitting words: advance widths read from the font itself (cmap + hmtx), so a title's size and
+// line breaks are chosen at build time and a long word never runs out of its picture.
+
+const fontCache = new Map();
+
+/// Reads the metrics of a TrueType font: units per em, cap height, advances by code point.
+function loadFont(name) {
+  if (fontCache.has(name)) return fontCache.get(name);
+  const entry = FONTS.find((f) => path.basename(f.src).replace(/\.[ot]tf$/i, '') === name);
+  if (!entry) throw new ArtError(`unknown font '${name}' (known: ${FONTS.map((f) => path.basename(f.src, '.ttf')).join(', ')})`);
+  if (!fs.existsSync(entry.src)) throw new ArtError(`font ${entry.src} is missing: install ${entry.pkg} (scripts/setup)`);
+  const b = fs.readFileSync(entry.src);
+  const tables = {};
+  for (let i = 0, n = b.readUInt16BE(4); i < n; i++) {
+    const r = 12 + 16 * i;
+    tables[b.toString('latin1', r, r + 4)] = b.readUInt32BE(r + 8);
+  }
+  for (const tag of ['head', 'hhea', 'hmtx', 'cmap']) if (tables[tag] === undefined) throw new ArtError(`font ${entry.src} has no '${tag}' table`);
+  const upm = b.readUInt16BE(tables.head + 18);
+  const numHMetrics = b.readUInt16BE(tables.hhea + 34);
+  const ascender = b.readInt16BE(tables.hhea + 4);
+  let capHeight = Math.round(ascender * 0.7);
+  if (tables['OS/2'] !== undefined && b.readUInt16BE(tables['OS/2']) >= 2) capHeight = b.readInt16BE(tables['OS/2'] + 88);
+  const advance = (glyph) => b.readUInt16BE(tables.hmtx + 4 * Math.min(glyph, numHMetrics - 1));
+  // The best Unicode character map: format 12 (full range) or format 4 (basic plane).
+  const cmap = tables.cmap;
+  let sub = null;
+  for (let i = 0, n = b.readUInt16BE(cmap + 2); i < n; i++) {
+    const r = cmap + 4 + 8 * i;
+    const platform = b.readUInt16BE(r), encoding = b.readUInt16BE(r + 2), off = cmap + b.readUInt32BE(r + 4);
+    const format = b.readUInt16BE(off);
+    const unicode = platform === 0 || (platform === 3 && (encoding === 1 || encoding === 10));
+    if (unicode && (format === 12 || (format === 4 && (!sub || sub.format !== 12)))) sub = { format, off };
+  }
+  if (!sub) throw new ArtError(`font ${entry.src} has no Unicode character map`);
+  const glyphOf = (cp) => {
+    const o = sub.off;
+    if (sub.format === 12) {
+      for (let g = 0, n = b.readUInt32BE(o + 12); g < n; g++) {
+        const r = o + 16 + 12 * g;
+        const start = b.readUInt32BE(r), end = b.readUInt32BE(r + 4);
+        if (cp >= start && cp <= end) return b.readUInt32BE(r + 8) + (cp - start);
+      }
+      return 0;
+    }
+    if (cp > 0xffff) return 0;
+    const segs = b.readUInt16BE(o + 6) / 2;
+    const ends = o + 14, starts = ends + 2 * segs + 2, deltas = starts + 2 * segs, ranges = deltas + 2 * segs;
+    for (let s = 0; s < segs; s++) {
+      if (cp > b.readUInt16BE(ends + 2 * s)) continue;
+      const start = b.readUInt16BE(starts + 2 * s);
+      if (cp < start) return 0;
+      const delta = b.readInt16BE(deltas + 2 * s), range = b.readUInt16BE(ranges + 2 * s);
+      if (range === 0) return (cp + delta) & 0xffff;
+      const g = b.readUInt16BE(ranges + 2 * s + range + 2 * (cp - start));
+      return g === 0 ? 0 : (g + delta) & 0xffff;
+    }
+    return 0;
+  };
+  const font = { name, file: entry.src, upm, capHeight, glyphOf, advance };
+  fontCache.set(name, font);
+  return font;
+}
+
+/// Width of text in em units of font; a character the font lacks is an error (it would show as a box).
+function textEm(font, text, where) {
+  let units = 0;
+  for (const ch of text) {
+    const g = font.glyphOf(ch.codePointAt(0));
+    if (!g && ch !== ' ') throw new ArtError(`${where}: font ${font.name} has no glyph for '${ch}' (U+${ch.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')})`);
+    units += font.advance(g);
+  }
+  return units / font.upm;
+}
+
+function escapeXml(s) {
+  return s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+}
+
+/// Every way to break words into n lines, in order.
+function* splits(words, n) {
+  if (n === 1) {
+    yield [words.join(' ')];
+    return;
+  }
+  for (let i = 1; i <= words.length - n + 1; i++) {
+    for (const rest of splits(words.slice(i), n - 1)) yield [words.slice(0, i).join(' '), ...rest];
+  }
+}
+
+/// Chooses font size and line breaks for one "fit" spec and returns the vars it defines:
+/// NAME_size, NAME_lines (positioned <tspan>s), and NAME_<key> for each "scale" factor.
+function fitText(name, spec, where, warn) {
+  const font = loadFont(spec.font ?? 'Andika-Bold');
+  const [bx, by, bw, bh] = spec.box;
+  const maxSize = spec.size;
+  const minSize = spec.minSize ?? maxSize * 0.5;
+  const maxLines = spec.lines ?? 2;
+  const lineHeight = spec.lineHeight ?? 1.05;
+  // One line's ink from accents to descenders, in em: what the box height must hold per line.
+  const band = spec.band ?? 1.2;
+  const text = String(spec.text).trim();
+  if (!text) throw new ArtError(`${where}: fit "${name}" has an empty text`);
+  // A "\n" in the text forces the break; otherwise words may be spread over up to maxLines lines.
+  const forced = text.split(/\s*\n\s*/);
+  const options = [];
+  if (forced.length > 1) options.push(forced);
+  else {
+    // Only plain spaces break: no-break spaces keep French punctuation with its word.
+    const words = text.split(/ +/);
+    for (let n = 1; n <= Math.min(maxLines, words.length); n++) for (const lines of splits(words, n)) options.push(lines);
+  }
+  let best = null;
+  for (const lines of options) {
+    const widest = Math.max(...lines.map((l) => textEm(font, l, where)));
+    const size = Math.min(maxSize, bw / widest, bh / ((lines.length - 1) * lineHeight + band));
+    // Two lines must earn their place: a clearly bigger font, not a near tie.
+    const score = size * (lines.length === 1 ? 1.12 : 1);
+    if (!best || score > best.score + 1e-9) best = { lines, size, score };
+  }
+  const size = Math.floor(best.size * 10) / 10;
+  if (size < minSize) warn(`${where}: "${text}" fits only at size ${size} (minSize ${minSize}); shorten it or break it with \\n`);
+  const cx = bx + bw / 2;
+  const cy = by + bh / 2;
+  const step = size * lineHeight;
+  const lift = (size * font.capHeight) / font.upm / 2;
+  const n = best.lines.length;
+  const tspans = best.lines
+    .map((l, i) => `<tspan x="${cx}" y="${(cy + (i - (n - 1) / 2) * step + lift).toFixed(1)}">${escapeXml(l)}</tspan>`)
+    .join('');
+  const vars = { [`${name}_size`]: size, [`${name}_lines`]: tspans };
+  for (const [k, f] of Object.entries(spec.scale ?? {})) vars[`${name}_${k}`] = +(size * f).toFixed(2);
+  return vars;
+}
+
+function checkFit(name, spec, bad) {
+  if (typeof spec !== 'object' || spec === null || Array.isArray(spec)) return bad(`"fit.${name}" must be an object`);
+  for (const k of Object.keys(spec)) if (!FIT_KEYS.has(k)) return bad(`"fit.${name}" has unknown field "${k}"`);
+  if (typeof spec.text !== 'string') return bad(`"fit.${name}.text" must be a string`);
+  if (!(isNumArray(spec.box, 4) && spec.box[2] > 0 && spec.box[3] > 0)) return bad(`"fit.${name}.box" must be [x, y, width, height]`);
+  if (!(typeof spec.size === 'number' && spec.size > 0)) return bad(`"fit.${name}.size" must be the largest font size`);
+  for (const k of ['minSize', 'lines', 'lineHeight', 'band'])
+    if (spec[k] !== undefined && !(typeof spec[k] === 'number' && spec[k] > 0)) return bad(`"fit.${name}.${k}" must be a positive number`);
+  if (spec.scale !== undefined && (typeof spec.scale !== 'object' || Object.values(spec.scale).some((v) => typeof v !== 'number')))
+    return bad(`"fit.${name}.scale" must map names to numbers`);
+  return true;
+}
+
+/// The rows of an "each" table as var objects: a list of objects, or {"keys": [...], "rows": [[...]]}.
+function eachRows(each, bad) {
+  if (Array.isArray(each)) {
+    if (each.every((r) => r && typeof r === 'object' && !Array.isArray(r))) return each;
+    bad('"each" must be a list of var objects, or {"keys": [...], "rows": [[...]]}');
+    return null;
+  }
+  if (each && Array.isArray(each.keys) && Array.isArray(each.rows)) {
+    const rows = [];
+    for (const [i, r] of each.rows.entries()) {
+      if (!Array.isArray(r) || r.length !== each.keys.length) {
+        bad(`"each" row ${i} has ${Array.isArray(r) ? r.length : 'no'} values for ${each.keys.length} keys`);
+        return null;
+      }
+      rows.push(Object.fromEntries(each.keys.map((k, j) => [k, r[j]])));
+    }
+    return rows;
+  }
+  bad('"each" must be a list of var objects, or {"keys": [...], "rows": [[...]]}');
+  return null;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Manifests
 
 function isNumArray(v, n) {
@@ -306,9 +486,33 @@ function loadEntries(src) {
       continue;
     }
     const defaults = doc.defaults ?? {};
+    // An entry with "each" stands for one entry per row, its vars merged over the entry's.
+    const expanded = [];
     list.forEach((raw, i) => {
       const e = { ...defaults, ...raw };
-      const where = `${rel} entry ${i}${e.out ? ` ('${e.out}')` : ''}`;
+      const where = `${rel} entry ${i}`;
+      if (e.each === undefined) return expanded.push({ e, where });
+      const rows = eachRows(e.each, (msg) => errors.push(`${where}: ${msg}`));
+      if (!rows) return;
+      const { each, ...rest } = e;
+      rows.forEach((row, r) => {
+        const vars = { ...(rest.vars ?? {}), ...row };
+        const at = `${where} row ${r}`;
+        try {
+          const out = typeof rest.out === 'string' ? substituteVars(rest.out, vars, at) : rest.out;
+          let fit = rest.fit;
+          if (fit && typeof fit === 'object')
+            fit = Object.fromEntries(Object.entries(fit).map(([k, s]) =>
+              [k, s && typeof s.text === 'string' ? { ...s, text: substituteVars(s.text, vars, at) } : s]));
+          expanded.push({ e: { ...rest, out, vars, ...(fit ? { fit } : {}) }, where: at });
+        } catch (err) {
+          if (!(err instanceof ArtError)) throw err;
+          errors.push(err.message);
+        }
+      });
+    });
+    expanded.forEach(({ e, where: at }) => {
+      const where = `${at}${e.out ? ` ('${e.out}')` : ''}`;
       const bad = (msg) => errors.push(`${where}: ${msg}`);
       for (const k of Object.keys(e)) if (!ENTRY_KEYS.has(k)) bad(`unknown field "${k}"`);
       if (typeof e.out !== 'string' || !e.out || e.out.startsWith('/') || e.out.includes('..') || /\.png$/i.test(e.out))
@@ -326,6 +530,11 @@ function loadEntries(src) {
         return bad('"border" must be [left, top, right, bottom] in pixels');
       if (e.ppu !== undefined && !(typeof e.ppu === 'number' && e.ppu > 0)) return bad('"ppu" must be a positive number');
       if (e.vars !== undefined && (typeof e.vars !== 'object' || Array.isArray(e.vars))) return bad('"vars" must be an object');
+      if (e.fit !== undefined) {
+        if (!e.svg) return bad('"fit" needs an "svg" template to place the words in');
+        if (typeof e.fit !== 'object' || Array.isArray(e.fit)) return bad('"fit" must map names to {text, box, size, ...}');
+        for (const [name, spec] of Object.entries(e.fit)) if (checkFit(name, spec, bad) !== true) return;
+      }
       let svgFile = null;
       if (e.svg) {
         svgFile = path.resolve(path.dirname(file), e.svg);
@@ -342,7 +551,9 @@ function entrySvg(e) {
   idCounter = 0; // ids depend only on the entry itself, so unrelated edits rebuild nothing
   if (e.icon) return iconSvg(e.icon, e.where);
   let svg = fs.readFileSync(e.svgFile, 'utf8');
-  svg = substituteVars(svg, e.vars ?? {}, e.where);
+  let vars = e.vars ?? {};
+  for (const [name, spec] of Object.entries(e.fit ?? {})) vars = { ...vars, ...fitText(name, spec, e.where, e.warn) };
+  svg = substituteVars(svg, vars, e.where);
   svg = embedIcons(svg, e.where);
   if (e.mirror) svg = mirrorSvg(svg, e.where);
   rootBox(svg, e.where);
@@ -412,6 +623,7 @@ async function main() {
   const errors = [];
   for (const e of entries) {
     let svg;
+    e.warn = (msg) => console.warn(`art: warning: ${msg}`);
     try {
       svg = entrySvg(e) + `<!-- raster: ${rasterArgs(e).join(' ') || 'intrinsic'} -->\n`;
     } catch (err) {

@@ -1,10 +1,16 @@
-// The main menu: a sunny landscape with the title dropping in, idle creatures that start
-// once the intro has played, the promotion of another app, and the welcome and rate popups.
+// The main menu: a sunny landscape with the title dropping in, the paged game menu, idle
+// creatures that start once the intro has played, the parents' sound and music switches, the
+// promotion of another app, and the welcome and rate popups.
+#include "Core/Audio/ChannelType.h"
+#include "Core/Scripts/SafeArea/SafeArea.h"
 #include "Core/Scripts/SceneManagement/SceneManagerController.h"
 #include "Modules/MainMenu/DownloadGame.h"
 #include "Modules/MainMenu/MainMenu.h"
 #include "Modules/MainMenu/MainMenuAnimatorManager.h"
+#include "Scenes/AudioPrefabs.h"
+#include "Scenes/GameMenuBuilder.h"
 #include "Scenes/Kit/PopIn.h"
+#include "Scenes/LocalizationPrefabs.h"
 #include "Scenes/Kit/SceneKit.h"
 #include "Scenes/SceneRegistry.h"
 #include "Services/Ads/ShowAdsInScene.h"
@@ -103,11 +109,17 @@ void BuildMainMenu() {
         .Key(0.3f, 1.0f, Interpolation::Smooth);
   }));
 
-  const Vector2 titleHome{0, -210};
-  Kit::Picture(c, "Title", "MainMenu/Title", {0.5f, 1.0f}, titleHome, 0.95f);
+  // Everything that must stay clear of a notch or rounded corners.
+  RectTransform* safeArea = Kit::Stretch(Kit::Node(c, "SafeArea"));
+  safeArea->GetGameObject()->AddComponent<SafeArea>()->SafePanelRect = safeArea;
+  // The game menu comes early: its swipe area lies under the title, the mascot and the buttons.
+  GameMenuBuilder::Build(c, safeArea);
 
-  const Vector2 pandaHome{250, 80};  // its feet: it breathes from the ground up
-  Image* panda = Kit::Picture(c, "Panda", "MainMenu/Panda", {0.0f, 0.0f}, pandaHome, 1.0f);
+  const Vector2 titleHome{0, -125};
+  Kit::Picture(c, "Title", "MainMenu/Title", {0.5f, 1.0f}, titleHome, 0.62f);
+
+  const Vector2 pandaHome{150, 26};  // its feet: it breathes from the ground up
+  Image* panda = Kit::Picture(c, "Panda", "MainMenu/Panda", {0.0f, 0.0f}, pandaHome, 0.62f);
   panda->GetRectTransform()->SetPivot({0.5f, 0.0f});
   panda->GetRectTransform()->SetAnchoredPosition(pandaHome);
   idle.emplace_back(Idle(panda->GetGameObject(), "Breathe", 2.4f, [](AnimationClip& clip) {
@@ -119,7 +131,7 @@ void BuildMainMenu() {
   }));
 
   // The promotion of another app of the maker.
-  Image* promoFrame = Kit::Picture(c, "Promo", "Promo/Frame", {1.0f, 0.0f}, {-170, 170}, 0.9f);
+  Image* promoFrame = Kit::Picture(c, "Promo", "Promo/Frame", {1.0f, 0.0f}, {-125, 125}, 0.62f);
   Image* promoIcon = Kit::Picture(promoFrame->GetTransform(), "Icon", "Promo/App0", {0.5f, 0.5f}, {}, 1.0f);
   promoIcon->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
   promoIcon->GetRectTransform()->SetSizeDelta({0, 0});
@@ -138,6 +150,12 @@ void BuildMainMenu() {
     clip.AddTrack("", "scale").Key(0, 1.0f).Key(2.4f, 1.0f).Key(2.6f, 1.12f, Interpolation::Smooth)
         .Key(2.8f, 0.96f, Interpolation::Smooth).Key(3.0f, 1.0f, Interpolation::Smooth);
   }));
+
+  // The parents' switches, kept above the pages and the promotion.
+  safeArea->SetAsLastSibling();
+  AudioPrefabs::ToggleAudioButton(safeArea, ChannelType::Sound, {0.0f, 1.0f}, {105, -105});
+  AudioPrefabs::ToggleAudioButton(safeArea, ChannelType::Music, {0.0f, 1.0f}, {255, -105});
+  LocalizationPrefabs::LanguageButton(safeArea, {1.0f, 1.0f}, {-105, -105});
 
   // The intro plays on the canvas; its end releases the idle animators.
   auto* intro = canvasObject->AddComponent<Animator>();

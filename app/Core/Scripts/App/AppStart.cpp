@@ -3,11 +3,14 @@
 #include "Modules/Splash/KillAnalytics.h"
 #include "Modules/Splash/SplashScreen.h"
 #include "Scenes/AudioPrefabs.h"
+#include "Scenes/LocalizationPrefabs.h"
 #include "Scenes/Prefabs.h"
 
 namespace Merrowind {
 
-std::vector<engine::Prefab> AppStart::Initializers() { return {Prefabs::Curtain, AudioPrefabs::AudioManager}; }
+std::vector<engine::Prefab> AppStart::Initializers() {
+  return {Prefabs::Curtain, AudioPrefabs::AudioManager, LocalizationPrefabs::LocalizationManager};
+}
 
 void AppStart::Launch() {
   KillAnalytics::InitStepOne();
