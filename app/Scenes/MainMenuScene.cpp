@@ -14,6 +14,8 @@
 #include "Scenes/Kit/SceneKit.h"
 #include "Scenes/SceneRegistry.h"
 #include "Services/Ads/ShowAdsInScene.h"
+#include "Services/Localization/LocalizeImage.h"
+#include "Services/Localization/LocalizeText.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -29,6 +31,19 @@ namespace {
 using namespace engine;
 
 const Color INK = Color::FromBytes(74, 52, 130);
+const Color LINK = Color::FromBytes(38, 110, 214);
+
+using Korrin::Localization::LocalizationIds;
+using Korrin::Localization::LocalizationSpritesIds;
+
+// Keeps a label in the current language.
+Text* Localized(Text* label, LocalizationIds id) {
+  label->GetGameObject()->AddComponent<Korrin::Localization::LocalizeText>()->SetId(id);
+  return label;
+}
+
+// The label of a Kit text button.
+Text* ButtonLabel(Button* button) { return button->GetTransform()->Find("Label")->GetGameObject()->GetComponent<Text>(); }
 
 // A looping idle animation on one object; it waits disabled until the intro has played.
 Animator* Idle(GameObject* go, const std::string& name, float length,
@@ -116,7 +131,9 @@ void BuildMainMenu() {
   GameMenuBuilder::Build(c, safeArea);
 
   const Vector2 titleHome{0, -125};
-  Kit::Picture(c, "Title", "MainMenu/Title", {0.5f, 1.0f}, titleHome, 0.62f);
+  Image* title = Kit::Picture(c, "Title", "MainMenu/Title", {0.5f, 1.0f}, titleHome, 0.62f);
+  title->preserveAspect = true;
+  title->GetGameObject()->AddComponent<Korrin::Localization::LocalizeImage>()->SetId(LocalizationSpritesIds::TitleImage);
 
   const Vector2 pandaHome{150, 26};  // its feet: it breathes from the ground up
   Image* panda = Kit::Picture(c, "Panda", "MainMenu/Panda", {0.0f, 0.0f}, pandaHome, 0.62f);
@@ -168,34 +185,44 @@ void BuildMainMenu() {
   menu->AnimatorScene = intro;
   menu->show_welcome_popup = true;
 
-  GameObject* welcome = Popup(c, "WelcomePopup", {1120, 720});
+  GameObject* welcome = Popup(c, "WelcomePopup", {1180, 760});
   Transform* wp = welcome->GetTransform()->Find("Panel");
   Kit::Picture(wp, "Mascot", "MainMenu/WelcomeMascot", {0.5f, 1.0f}, {0, -150}, 0.8f);
-  Kit::Label(wp, "Title", "Welcome to Pandelby!", 72, INK, {0.5f, 0.5f}, {0, 20}, {960, 100});
-  Kit::Label(wp, "Body", "Draw, play music, learn letters and numbers, and lots more!", 44, INK, {0.5f, 0.5f},
-             {0, -70}, {940, 90}, false);
-  Kit::TextButton(wp, "Accept", "UI/ButtonGreen", "Let's play!", {0.5f, 0.0f}, {0, 120}, {460, 150},
-                  [menu, w = Ref<GameObject>(welcome)] {
-                    menu->OnAcceptTerms();
-                    if (w) w->SetActive(false);
-                  });
+  Localized(Kit::Label(wp, "Title", "Welcome to Pandelby!", 72, INK, {0.5f, 0.5f}, {0, 45}, {960, 100}),
+            LocalizationIds::Welcome);
+  Localized(Kit::Label(wp, "Body", "", 40, INK, {0.5f, 0.5f}, {0, -40}, {960, 90}, false),
+            LocalizationIds::TermsWeKeepThisGame);
+  Localized(Kit::Label(wp, "Agree", "", 32, INK, {0.5f, 0.5f}, {0, -118}, {960, 46}, false),
+            LocalizationIds::Terms_ByClicking);
+  // The policy's name; it becomes a link with the parents' corner.
+  Localized(Kit::Label(wp, "Policy", "", 32, LINK, {0.5f, 0.5f}, {0, -166}, {960, 46}), LocalizationIds::TermsPoput_LinkText);
+  Button* accept = Kit::TextButton(wp, "Accept", "UI/ButtonGreen", "Accept", {0.5f, 0.0f}, {0, 105}, {460, 140},
+                                   [menu, w = Ref<GameObject>(welcome)] {
+                                     menu->OnAcceptTerms();
+                                     if (w) w->SetActive(false);
+                                   });
+  Localized(ButtonLabel(accept), LocalizationIds::Accept);
   menu->WelcomePopup = welcome;
 
   GameObject* rate = Popup(c, "RatePopup", {1120, 680});
   Transform* rp = rate->GetTransform()->Find("Panel");
-  Kit::Label(rp, "Title", "Do you like Pandelby?", 72, INK, {0.5f, 1.0f}, {0, -120}, {960, 110});
+  Localized(Kit::Label(rp, "Title", "Do you like Pandelby?", 72, INK, {0.5f, 1.0f}, {0, -120}, {960, 110}),
+            LocalizationIds::Like_our_Game);
   for (int i = 0; i < 5; ++i) {
-    Kit::Picture(rp, "Star" + std::to_string(i), "UI/Star", {0.5f, 0.5f}, {(i - 2) * 150.0f, 20}, 1.0f)
+    Kit::Picture(rp, "Star" + std::to_string(i), "UI/Star", {0.5f, 0.5f}, {(i - 2) * 150.0f, 60}, 1.0f)
         ->GetGameObject()
         ->AddComponent<PopIn>()
         ->delay = 0.15f + 0.08f * i;
   }
-  Kit::Label(rp, "Body", "Give us five stars!", 46, INK, {0.5f, 0.5f}, {0, -110}, {900, 80}, false);
-  Kit::TextButton(rp, "Rate", "UI/ButtonOrange", "Rate", {0.5f, 0.0f}, {0, 115}, {420, 150},
-                  [menu, r = Ref<GameObject>(rate)] {
-                    menu->ClickRate();
-                    if (r) r->SetActive(false);
-                  });
+  Localized(Kit::Label(rp, "Body", "", 46, INK, {0.5f, 0.5f}, {0, -45}, {940, 64}, false), LocalizationIds::Pleasehelpus);
+  Localized(Kit::Label(rp, "Why", "", 32, INK, {0.5f, 0.5f}, {0, -103}, {940, 46}, false),
+            LocalizationIds::Youropinionallows);
+  Button* rateButton = Kit::TextButton(rp, "Rate", "UI/ButtonOrange", "Yes", {0.5f, 0.0f}, {0, 105}, {420, 140},
+                                       [menu, r = Ref<GameObject>(rate)] {
+                                         menu->ClickRate();
+                                         if (r) r->SetActive(false);
+                                       });
+  Localized(ButtonLabel(rateButton), LocalizationIds::Yes);
   Kit::IconButton(rp, "Close", "UI/Close", {1.0f, 1.0f}, {-40, -40}, 0.9f, [r = Ref<GameObject>(rate)] {
     if (r) r->SetActive(false);
   });

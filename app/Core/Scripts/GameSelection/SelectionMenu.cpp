@@ -46,6 +46,7 @@ void SelectionMenu::SetData() {
   const bool showSlide = ShouldShowSlide();
   if (showSlide) start = count - 1;
   _carrousel->SetPositionByIndex(start);
+  _carrousel->CheckIfHaveToShowButtons();  // also with no page at all, when the step above had none to select
   _carrousel->InitPoints();
   SetActiveSlide(showSlide);
   SetSession();
