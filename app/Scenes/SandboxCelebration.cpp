@@ -26,6 +26,7 @@ Transform* PlainScreen(const std::string& title) {
   back->color = Color::FromBytes(196, 232, 255);
   back->raycastTarget = false;
   Kit::Label(c, "Title", title, 84, INK, {0.5f, 1.0f}, {0, -120}, {1400, 140});
+  Kit::GameFlow(c, "Sandbox");
   return c;
 }
 

@@ -33,9 +33,10 @@ void BuildTitlesSandbox() {
   Kit::Background(c, "MainMenu/Background");
 
   Localized(c, LocalizationSpritesIds::TitleImage, {0.5f, 1.0f}, {0, -120}, {700, 210});
-  Localized(c, LocalizationSpritesIds::GoodJob, {0.0f, 1.0f}, {330, -120}, {500, 170});
+  Localized(c, LocalizationSpritesIds::GoodJob, {0.0f, 1.0f}, {560, -120}, {500, 170});
   Localized(c, LocalizationSpritesIds::NewIcon, {1.0f, 1.0f}, {-430, -120}, {220, 130});
   LocalizationPrefabs::LanguageButton(c, {1.0f, 1.0f}, {-150, -120});
+  Kit::GameFlow(c, "Sandbox");
 
   // The game titles at the size they have under a game button (420x110 at the reference).
   constexpr int COLUMNS = 4;

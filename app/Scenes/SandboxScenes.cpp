@@ -19,16 +19,7 @@ void BuildCurtainSandbox() {
   Kit::Background(c, "Splash/Background");
   Kit::Label(c, "Title", "Behind the curtain", 84, Color::FromBytes(74, 52, 130), {0.5f, 0.5f}, {0, 120},
              {1200, 140});
-  GameObject* flow = GameObject::Create("SceneManager");
-  auto* scenes = flow->AddComponent<SceneManagerController>();
-  scenes->showTelonOnThisScene = true;
-  scenes->_turnAtStart = false;
-  scenes->_backScene = "MainMenu";
-  auto* timer = flow->AddComponent<TimeController>();
-  timer->GameName = "Sandbox";
-  scenes->timer = timer;
-  Kit::TextButton(c, "Back", "UI/ButtonBlue", "Back", {0.0f, 1.0f}, {220, -120}, {320, 130},
-                  [] { SceneManagerController::Instance->ChangeBack(); });
+  Kit::GameFlow(c, "Sandbox");
   Prefabs::FadeBlack(c);
 }
 

@@ -1,6 +1,10 @@
 #include "Scenes/Kit/SceneKit.h"
 
 #include "Core/Scripts/Canvas/CanvasRegule.h"
+#include "Core/Audio/ButtonTriggerSound.h"
+#include "Core/Scripts/SceneManagement/SceneManagerController.h"
+#include "Core/Scripts/SceneManagement/TimeController.h"
+#include "Scenes/AudioPrefabs.h"
 #include "Scenes/Kit/CoverFit.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -118,6 +122,21 @@ Button* IconButton(Transform* parent, const std::string& name, const std::string
   button->targetGraphic = image;
   if (onClick) button->onClick.Add(std::move(onClick));
   return button;
+}
+
+SceneManagerController* GameFlow(Transform* parent, const std::string& gameName) {
+  GameObject* flow = GameObject::Create("SceneManager");
+  auto* scenes = flow->AddComponent<SceneManagerController>();
+  scenes->showTelonOnThisScene = true;
+  scenes->_turnAtStart = false;  // the scene opens the curtain it came in through
+  scenes->_backScene = "MainMenu";
+  auto* timer = flow->AddComponent<TimeController>();
+  timer->GameName = gameName;
+  scenes->timer = timer;
+  Button* back = IconButton(parent, "Back", "GameSelection/Previous", {0.0f, 1.0f}, {110, -110}, 0.8f,
+                            [scenes] { scenes->ChangeBack(); });
+  AudioPrefabs::AddClickSound(back);
+  return scenes;
 }
 
 }  // namespace Merrowind::Kit

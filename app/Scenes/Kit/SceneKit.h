@@ -16,6 +16,10 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace Merrowind {
+class SceneManagerController;
+}
+
 namespace Merrowind::Kit {
 
 /// The reference canvas size, canvas units.
@@ -52,5 +56,10 @@ engine::Button* TextButton(engine::Transform* parent, const std::string& name, c
 /// A picture that is a button.
 engine::Button* IconButton(engine::Transform* parent, const std::string& name, const std::string& sprite,
                            engine::Vector2 anchor, engine::Vector2 pos, float scale, std::function<void()> onClick);
+
+/// The scene flow of a screen opened from the menu: its controller (the curtain opens on it,
+/// back leads to "MainMenu", the play time is sent as gameName when leaving) and a round back
+/// button in the top-left corner of parent.
+SceneManagerController* GameFlow(engine::Transform* parent, const std::string& gameName);
 
 }  // namespace Merrowind::Kit
