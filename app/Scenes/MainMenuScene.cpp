@@ -13,7 +13,7 @@
 #include "Scenes/LocalizationPrefabs.h"
 #include "Scenes/Kit/SceneKit.h"
 #include "Scenes/SceneRegistry.h"
-#include "Services/Ads/ShowAdsInScene.h"
+#include "Scenes/ServicePrefabs.h"
 #include "Services/Localization/LocalizeImage.h"
 #include "Services/Localization/LocalizeText.h"
 #include "engine/anim/AnimationClip.h"
@@ -232,7 +232,8 @@ void BuildMainMenu() {
   auto* scenes = flow->AddComponent<SceneManagerController>();
   scenes->showTelonOnThisScene = true;
   scenes->_turnAtStart = false;
-  flow->AddComponent<Korrin::Ads::ShowAdsInScene>();
+  ServicePrefabs::AdsHook(flow->GetTransform(), true, true);  // the menu's opening may show the banner
+  ServicePrefabs::Consent(c);
 }
 
 }  // namespace

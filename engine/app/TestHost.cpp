@@ -23,6 +23,13 @@ std::string MakeTempDir() {
 TestHost::TestHost() : TestHost(Options{}) {}
 
 TestHost::TestHost(Options options) : _options(std::move(options)) {
+  if (!_options.locale.empty()) {
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+      const char* old = std::getenv(name);
+      _savedLocale.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+      setenv(name, _options.locale.c_str(), 1);
+    }
+  }
   _dataDir = _options.dataDir;
   if (_dataDir.empty()) {
     _dataDir = MakeTempDir();
@@ -58,6 +65,10 @@ TestHost::~TestHost() {
   if (_ownsDataDir && !_dataDir.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(_dataDir, ec);
+  }
+  for (const auto& [name, old] : _savedLocale) {
+    if (old) setenv(name.c_str(), old->c_str(), 1);
+    else unsetenv(name.c_str());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -21,6 +22,10 @@ public:
     int height = 720;
     std::optional<Rect> safeArea;
     std::string lang = "English";
+    /// The device's locale for the host's lifetime (LANG, LANGUAGE, LC_ALL, LC_MESSAGES), so
+    /// what the app reads from it (such as the region) does not depend on the shell running the
+    /// tests; empty leaves the environment alone.
+    std::string locale = "en_US.UTF-8";
     uint64_t seed = 1;
     /// Reuse this data folder (kept afterwards); empty = a fresh temporary one, removed afterwards.
     std::string dataDir;
@@ -70,6 +75,7 @@ public:
 
 private:
   Options _options;
+  std::vector<std::pair<std::string, std::optional<std::string>>> _savedLocale;
   std::string _dataDir;
   bool _ownsDataDir = false;
   std::unique_ptr<Application> _app;

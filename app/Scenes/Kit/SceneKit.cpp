@@ -6,6 +6,7 @@
 #include "Core/Scripts/SceneManagement/TimeController.h"
 #include "Scenes/AudioPrefabs.h"
 #include "Scenes/Kit/CoverFit.h"
+#include "Scenes/ServicePrefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -133,6 +134,7 @@ SceneManagerController* GameFlow(Transform* parent, const std::string& gameName)
   auto* timer = flow->AddComponent<TimeController>();
   timer->GameName = gameName;
   scenes->timer = timer;
+  ServicePrefabs::AdsHook(flow->GetTransform());  // each opening counts towards the paced interstitials
   Button* back = IconButton(parent, "Back", "GameSelection/Previous", {0.0f, 1.0f}, {110, -110}, 0.8f,
                             [scenes] { scenes->ChangeBack(); });
   AudioPrefabs::AddClickSound(back);

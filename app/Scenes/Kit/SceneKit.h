@@ -58,8 +58,8 @@ engine::Button* IconButton(engine::Transform* parent, const std::string& name, c
                            engine::Vector2 anchor, engine::Vector2 pos, float scale, std::function<void()> onClick);
 
 /// The scene flow of a screen opened from the menu: its controller (the curtain opens on it,
-/// back leads to "MainMenu", the play time is sent as gameName when leaving) and a round back
-/// button in the top-left corner of parent.
+/// back leads to "MainMenu", the play time is sent as gameName when leaving), its advertising
+/// hook, and a round back button in the top-left corner of parent.
 SceneManagerController* GameFlow(engine::Transform* parent, const std::string& gameName);
 
 }  // namespace Merrowind::Kit

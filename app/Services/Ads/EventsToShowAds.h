@@ -24,4 +24,30 @@ enum class EventsToShowAds : int32_t {
   GiftsCongratulations = 16,
 };
 
+/// The highest event value.
+constexpr int32_t EVENTS_TO_SHOW_ADS_LAST = 16;
+
+/// The event's name as the code spells it ("OpenScene"); "Unknown" outside the enumeration.
+inline const char* EventName(EventsToShowAds e) {
+  static constexpr const char* NAMES[] = {"OpenScene",
+                                          "ToposWin",
+                                          "SelectSong",
+                                          "SonidosCongratulations",
+                                          "FormasGeometricasCongratulations",
+                                          "SelectStamp",
+                                          "MemoryWin",
+                                          "SizeCongratulations",
+                                          "SumasCongratulations",
+                                          "RestasCongratulations",
+                                          "AlphabetCongratulations",
+                                          "NumbersCongratulations",
+                                          "ColoresCongratulations",
+                                          "FroggyCongratulations",
+                                          "PuzzleClasicCongratulations",
+                                          "LaberintosWin",
+                                          "GiftsCongratulations"};
+  const auto i = static_cast<int32_t>(e);
+  return i >= 0 && i <= EVENTS_TO_SHOW_ADS_LAST ? NAMES[i] : "Unknown";
+}
+
 }  // namespace Korrin::Ads

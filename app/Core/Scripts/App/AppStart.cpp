@@ -5,11 +5,14 @@
 #include "Scenes/AudioPrefabs.h"
 #include "Scenes/LocalizationPrefabs.h"
 #include "Scenes/Prefabs.h"
+#include "Scenes/ServicePrefabs.h"
 
 namespace Merrowind {
 
 std::vector<engine::Prefab> AppStart::Initializers() {
-  return {Prefabs::Curtain, AudioPrefabs::AudioManager, LocalizationPrefabs::LocalizationManager};
+  // The ad service before the cloud services: their remote defaults start from its table.
+  return {Prefabs::Curtain, AudioPrefabs::AudioManager, LocalizationPrefabs::LocalizationManager,
+          ServicePrefabs::AdsService, ServicePrefabs::CloudServices};
 }
 
 void AppStart::Launch() {
