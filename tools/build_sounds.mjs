@@ -25,7 +25,8 @@ const RATE = 44100;
 // fluidsynth renders in blocks of 64 frames and times MIDI events in whole milliseconds; a loop
 // whose period is a whole number of both renders every pass identically: 640 ms = 441 blocks.
 const LOOP_GRID_MS = 640;
-const ENTRY_KEYS = new Set(['out', 'layers', 'loop', 'peak', 'fadeIn', 'fadeOut', 'maxLength', 'effects', 'format', 'quality', 'channels']);
+const ENTRY_KEYS = new Set(['out', 'layers', 'loop', 'peak', 'fadeIn', 'fadeOut', 'maxLength', 'effects', 'format', 'quality', 'channels', 'trimStart']);
+const SPEAK_LIST_KEYS = new Set(['folder', 'voice', 'speed', 'pitch', 'names', 'say', 'effects', 'gain']);
 const LAYER_KEYS = {
   score: new Set(['score', 'gain', 'delay', 'effects', 'tail']),
   sox: new Set(['sox', 'gain', 'delay', 'effects']),
@@ -102,7 +103,8 @@ function run(cmd, args, what) {
     p.stdout.on('data', (d) => (out += d));
     p.stderr.on('data', (d) => (err += d));
     p.on('error', (e) => reject(new SoundError(e.code === 'ENOENT' ? `${cmd} not found: run scripts/setup` : e.message)));
-    p.on('exit', (code) =>
+    // 'close', not 'exit': exit can come before the pipes are drained, losing sox stat's output.
+    p.on('close', (code) =>
       code === 0
         ? resolve({ out, err })
         : reject(new SoundError(`${what}: ${cmd} ${args.join(' ')} failed (exit ${code}): ${err.trim().slice(-600)}`)),
@@ -121,18 +123,45 @@ function layerKind(layer) {
   return kinds.length === 1 ? kinds[0] : null;
 }
 
+/// A "speakList" block is shorthand for one spoken clip per name: out = folder + "/" + name, the
+/// text the name itself unless "say" gives another (a letter's spelled-out name, say). Speech has
+/// a quiet lead-in, so these clips are trimmed at the start as well.
+function expandSpeakList(block, bad, lists, rel) {
+  if (typeof block !== 'object' || block === null || Array.isArray(block)) return bad('"speakList" must be an object'), [];
+  for (const k of Object.keys(block)) if (!SPEAK_LIST_KEYS.has(k)) return bad(`"speakList": unknown field "${k}"`), [];
+  const { folder, voice, speed, pitch, names, say = {}, effects, gain } = block;
+  if (typeof folder !== 'string' || !folder || folder.endsWith('/')) return bad('"speakList.folder" must be a resource folder like "Speech/English"'), [];
+  if (typeof voice !== 'string' || !voice) return bad('"speakList.voice" must name an espeak-ng voice'), [];
+  if (!Array.isArray(names) || !names.length || !names.every((n) => typeof n === 'string' && n && !n.includes('/')))
+    return bad('"speakList.names" must list clip names (no "/")'), [];
+  if (typeof say !== 'object' || Array.isArray(say)) return bad('"speakList.say" must map names to texts'), [];
+  for (const n of Object.keys(say)) if (!names.includes(n)) return bad(`"speakList.say" names '${n}', which is not in "names"`), [];
+  lists.push({ rel, voice, items: names.map((name) => ({ name, text: say[name] ?? name, out: `${folder}/${name}` })) });
+  return names.map((name) => {
+    const layer = { speak: say[name] ?? name, voice };
+    if (speed !== undefined) layer.speed = speed;
+    if (pitch !== undefined) layer.pitch = pitch;
+    if (gain !== undefined) layer.gain = gain;
+    if (effects !== undefined) layer.effects = effects;
+    return { out: `${folder}/${name}`, trimStart: true, layers: [layer] };
+  });
+}
+
 function loadEntries(src) {
   const entries = [];
   const errors = [];
   const seen = new Map();
+  const lists = [];
   for (const file of walk(src).filter((f) => path.basename(f) === MANIFEST_NAME)) {
     const rel = path.relative(src, file);
     const doc = readJson(file);
-    const list = Array.isArray(doc) ? doc : doc.entries;
+    let list = Array.isArray(doc) ? doc : doc.entries ?? (doc.speakList ? [] : undefined);
     if (!Array.isArray(list)) {
-      errors.push(`${rel}: expected {"entries": [...]}`);
+      errors.push(`${rel}: expected {"entries": [...]} or {"speakList": {...}}`);
       continue;
     }
+    if (!Array.isArray(doc) && doc.speakList !== undefined)
+      list = [...list, ...expandSpeakList(doc.speakList, (msg) => errors.push(`${rel}: ${msg}`), lists, rel)];
     const defaults = { ...DEFAULTS, ...(doc.defaults ?? {}) };
     list.forEach((raw, i) => {
       const e = { ...defaults, ...raw };
@@ -147,6 +176,7 @@ function loadEntries(src) {
       if (![1, 2].includes(e.channels)) return bad('"channels" must be 1 or 2');
       for (const k of ['peak', 'fadeIn', 'fadeOut', 'quality']) if (!isNum(e[k])) return bad(`"${k}" must be a number`);
       if (e.peak > 0) return bad('"peak" is in dBFS and must be 0 or below');
+      if (e.trimStart !== undefined && typeof e.trimStart !== 'boolean') return bad('"trimStart" must be true or false');
       if (e.maxLength !== undefined && !(isNum(e.maxLength) && e.maxLength > 0)) return bad('"maxLength" must be seconds > 0');
       if (e.effects !== undefined && !isStrArray(e.effects)) return bad('"effects" must be a list of sox effect arguments');
       if (!Array.isArray(e.layers) || !e.layers.length) return bad('"layers" must list at least one layer');
@@ -182,7 +212,32 @@ function loadEntries(src) {
     });
   }
   if (errors.length) throw new SoundError(`sound manifest errors:\n  ${errors.join('\n  ')}`);
+  entries.speakLists = lists;
   return entries;
+}
+
+/// A spoken list must say every name differently: a voice that reads two letters alike (or a
+/// letter as a word that another name also is) would teach the child nothing. Compared on the
+/// voice's phonemes, which is what the clip is made from.
+async function checkSpokenListsDistinct(lists, rebuilt, opts) {
+  const errors = [];
+  for (const list of lists) {
+    if (!list.items.some((it) => rebuilt.has(it.out))) continue;
+    const byPhonemes = new Map();
+    await runPool(
+      list.items.map((it) => async () => {
+        const { out } = await run(opts.espeak, ['-q', '-x', '-v', list.voice, it.text], `${list.rel} '${it.name}'`);
+        it.phonemes = out.replace(/\s+/g, ' ').trim();
+      }),
+      opts.jobs,
+    );
+    for (const it of list.items) {
+      const twin = byPhonemes.get(it.phonemes);
+      if (twin) errors.push(`${list.rel}: '${it.name}' and '${twin.name}' sound the same in voice ${list.voice} ([${it.phonemes}]); give one a "say" text`);
+      else byPhonemes.set(it.phonemes, it);
+    }
+  }
+  if (errors.length) throw new SoundError(errors.join('\n'));
 }
 
 /// What the output depends on; a change in any of it remakes the clip.
@@ -265,6 +320,7 @@ async function makeClip(e, opts) {
     fx.push('trim', `${period}s`, `${period}s`);
   } else {
     // Cut the silent tail the renderers leave, then ease in and out so no edge clicks.
+    if (e.trimStart) fx.push('silence', '1', '0.005', '-60d');
     fx.push('reverse', 'silence', '1', '0.005', '-70d', 'reverse');
     if (e.maxLength) fx.push('trim', '0', String(e.maxLength));
     finish.push('fade', 'h', String(e.fadeIn), '-0', String(e.fadeOut));
@@ -388,6 +444,7 @@ async function main() {
   }
 
   fs.mkdirSync(opts.work, { recursive: true });
+  await checkSpokenListsDistinct(entries.speakLists ?? [], new Set(todo.map(({ e }) => e.out)), opts);
   await runPool(
     todo.map(({ e, rel, key }) => async () => {
       reports[rel] = await makeClip(e, opts);

@@ -25,18 +25,18 @@ using namespace engine;
 
 TEST(CanvasRegule, WideScreensMatchHeightAndTabletsMatchWidth) {
   struct Case {
-    float w, h, referenceWidth, match;
+    float w, h, match;
   };
   const Case cases[] = {
-      {1920, 1080, 1280, 1},  // 16:9 phone
-      {2400, 1080, 1920, 1},  // 20:9 phone
-      {1024, 768, 1280, 0},   // 4:3 tablet
-      {2048, 1536, 1280, 0},  // 4:3 tablet, large
-      {1600, 900, 1920, 0},   // wide but narrower than the reference
-      {1700, 1000, 1280, 0},  // exactly 1.7
+      {1920, 1080, 1},  // 16:9 phone
+      {2400, 1080, 1},  // 20:9 phone
+      {1600, 720, 1},   // 20:9 phone with fewer pixels than the reference is wide: full height kept
+      {1024, 768, 0},   // 4:3 tablet
+      {2048, 1536, 0},  // 4:3 tablet, large
+      {1700, 1000, 0},  // exactly 1.7
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CanvasRegule::MatchFor(c.w, c.h, c.referenceWidth), c.match) << c.w << "x" << c.h;
+    EXPECT_EQ(CanvasRegule::MatchFor(c.w, c.h), c.match) << c.w << "x" << c.h;
   }
 }
 

@@ -11,10 +11,12 @@ void CanvasRegule::Awake() {
   if (_canvasScaler) _canvasScaler->matchWidthOrHeight = MatchWidth();
 }
 
-float CanvasRegule::MatchFor(float screenWidth, float screenHeight, float referenceWidth) {
+float CanvasRegule::MatchFor(float screenWidth, float screenHeight) {
   if (screenHeight <= 0.0f) return 0.0f;
-  if (screenWidth / screenHeight <= 1.7f) return 0.0f;
-  return referenceWidth <= screenWidth ? 1.0f : 0.0f;
+  // Wide screens always keep the reference height, whatever their pixel count: matching the
+  // width of a phone narrower than the reference would leave less height than scenes are laid
+  // out for (1600x720 would get 864 units of 1080).
+  return screenWidth / screenHeight <= 1.7f ? 0.0f : 1.0f;
 }
 
 float CanvasRegule::MatchWidth() const {
@@ -25,7 +27,7 @@ float CanvasRegule::MatchWidth() const {
     w = r.width;
     h = r.height;
   }
-  return MatchFor(w, h, _canvasScaler ? _canvasScaler->referenceResolution.x : 0.0f);
+  return MatchFor(w, h);
 }
 
 }  // namespace Merrowind

@@ -1,5 +1,5 @@
 // Picks how a canvas scales: by width on screens up to 1.7:1 (tablets), by height on wider
-// ones once they are at least as wide as the reference.
+// ones.
 #pragma once
 #include "engine/core/Component.h"
 
@@ -13,8 +13,8 @@ class CanvasRegule : public engine::Component {
 public:
   /// 0 (match width) or 1 (match height) for the main camera's screen.
   float MatchWidth() const;
-  /// The same rule for a screen of the given pixels and a reference width.
-  static float MatchFor(float screenWidth, float screenHeight, float referenceWidth);
+  /// The same rule for a screen of the given pixels.
+  static float MatchFor(float screenWidth, float screenHeight);
 
 protected:
   void Awake() override;
