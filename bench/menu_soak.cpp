@@ -98,13 +98,16 @@ int main(int argc, char** argv) {
     if (!RunUntil(app, "MainMenu", 600)) return 1;
   }
   std::filesystem::remove_all(dataDir);
-  const double first = rss[1], last = rss.back();  // after one trip every cache is warm
+  // The first trips fill the shared caches (pictures, clips, fonts of both scenes); growth is
+  // measured from the fifth trip on.
+  const size_t warm = std::min<size_t>(5, rss.size() - 1);
+  const double first = rss[warm], last = rss.back();
   if (json) {
-    std::printf("{\"trips\":%d,\"rss_first_mb\":%.1f,\"rss_after_first_trip_mb\":%.1f,\"rss_last_mb\":%.1f}\n", trips,
+    std::printf("{\"trips\":%d,\"rss_start_mb\":%.1f,\"rss_warm_mb\":%.1f,\"rss_last_mb\":%.1f}\n", trips,
                 rss.front(), first, last);
   } else {
-    for (size_t i = 0; i < rss.size(); i += 10) std::printf("after %3zu trips: RSS %6.1f MB\n", i, rss[i]);
-    std::printf("growth from trip 1 to %d: %+.1f MB\n", trips, last - first);
+    for (size_t i = 0; i < rss.size(); i += (i < 5 ? 1 : 10 - i % 10)) std::printf("after %3zu trips: RSS %6.1f MB\n", i, rss[i]);
+    std::printf("growth from trip %zu to %d: %+.1f MB\n", warm, trips, last - first);
   }
   return 0;
 }
