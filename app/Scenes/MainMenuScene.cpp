@@ -7,6 +7,7 @@
 #include "Modules/MainMenu/DownloadGame.h"
 #include "Modules/MainMenu/MainMenu.h"
 #include "Modules/MainMenu/MainMenuAnimatorManager.h"
+#include "Modules/Parental/ParentalPrefabs.h"
 #include "Scenes/AudioPrefabs.h"
 #include "Scenes/GameMenuBuilder.h"
 #include "Scenes/Kit/PopIn.h"
@@ -173,6 +174,7 @@ void BuildMainMenu() {
   AudioPrefabs::ToggleAudioButton(safeArea, ChannelType::Sound, {0.0f, 1.0f}, {105, -105});
   AudioPrefabs::ToggleAudioButton(safeArea, ChannelType::Music, {0.0f, 1.0f}, {255, -105});
   LocalizationPrefabs::LanguageButton(safeArea, {1.0f, 1.0f}, {-105, -105});
+  ParentalPrefabs::ParentsButton(safeArea, {1.0f, 1.0f}, {-255, -105});  // the parents' corner, behind the gate
 
   // The intro plays on the canvas; its end releases the idle animators.
   auto* intro = canvasObject->AddComponent<Animator>();

@@ -47,9 +47,26 @@ void UrlOpener::SetAllowedSchemes(std::vector<std::string> schemes) {
   _allowed = std::move(schemes);
 }
 
+// Only the scheme and host of a refused address reach the log: paths and queries may carry
+// tokens or personal data.
+static std::string Redacted(std::string_view url) {
+  const size_t colon = url.find(':');
+  if (colon == std::string_view::npos) return Printable(url.substr(0, 16));
+  size_t end = colon + 1;
+  if (url.substr(end, 2) == "//") {
+    end += 2;
+    while (end < url.size() && url[end] != '/' && url[end] != '?' && url[end] != '#') ++end;
+    std::string_view authority = url.substr(colon + 3, end - colon - 3);
+    const size_t at = authority.rfind('@');  // never the user name or password
+    if (at != std::string_view::npos) authority = authority.substr(at + 1);
+    return Printable(std::string(url.substr(0, colon + 3)) + std::string(authority));
+  }
+  return Printable(url.substr(0, colon + 1));
+}
+
 bool UrlOpener::OpenURL(const std::string& url) {
   auto refuse = [&](std::string_view why) {
-    Log::Warning(fmt::format("Refused to open \"{}\": {}", Printable(url), why));
+    Log::Warning(fmt::format("Refused to open \"{}\": {}", Redacted(url), why));
     return false;
   };
   if (url.size() > MAX_URL_BYTES) return refuse("it is too long");

@@ -68,11 +68,12 @@ TEST_F(UrlOpenerTest, RefusalIsOneReadableLine) {
   RecordingUrlOpener opener;
   EXPECT_FALSE(opener.OpenURL("javascript:alert(1)"));
   EXPECT_TRUE(
-      Log::Contains("Refused to open \"javascript:alert(1)\": the scheme \"javascript\" is not allowed"));
+      Log::Contains("Refused to open \"javascript:\": the scheme \"javascript\" is not allowed"));
   EXPECT_FALSE(opener.OpenURL("https://x.org/\nFAKE LOG LINE"));
-  EXPECT_TRUE(
-      Log::Contains("Refused to open \"https://x.org/\\x0AFAKE LOG LINE\": it contains spaces or control "
-                    "characters"));
+  EXPECT_TRUE(Log::Contains("Refused to open \"https://x.org\": it contains spaces or control characters"));
+  // Neither credentials nor paths and queries reach the log.
+  EXPECT_FALSE(opener.OpenURL("ftp://user:secret@files.example.org/a?token=abc"));
+  EXPECT_TRUE(Log::Contains("Refused to open \"ftp://files.example.org\": the scheme \"ftp\" is not allowed"));
 }
 
 TEST_F(UrlOpenerTest, AllowListCanBeReplaced) {

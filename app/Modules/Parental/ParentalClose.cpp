@@ -1,0 +1,9 @@
+#include "Modules/Parental/ParentalClose.h"
+
+namespace Merrowind {
+
+void ParentalClose::OnAllFails() {
+  if (parentalPanel) parentalPanel->SetActive(false);
+}
+
+}  // namespace Merrowind
