@@ -1,7 +1,7 @@
 // Frame cost of every scene, headless with software rendering: update and render CPU
 // milliseconds per frame (median, 99th percentile) and the process's peak RSS.
 //   frame_cost [--json] [--returning] [--animate] [--scene NAME]... [--frames N]
-// --returning measures a later launch (the first-run welcome no longer covers the menu).
+// --returning measures a later launch (no first-run welcome or consent form over the menu).
 // --animate keeps the scene busy while measuring: the game menu pages back and forth without
 // rest and every celebration panel is shown, so its balloons rise the whole time. The menu then
 // offers its whole catalog (stand-in scenes for the games not in this build).
@@ -20,6 +20,7 @@
 #include "Core/Scripts/GameSelection/CarrouselGames.h"
 #include "Core/Scripts/GameSelection/GameCatalog.h"
 #include "Modules/Splash/SplashScreen.h"
+#include "Services/Consent/LocalConsentService.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -67,9 +68,11 @@ void Animate(engine::World& world, bool& forward) {
 Result Measure(const std::string& scene, int w, int h, int frames, const std::string& dataDir, bool returning,
                bool animate) {
   if (returning) {
-    // A returning child: no first-run welcome over the menu.
     std::filesystem::create_directories(dataDir);
-    std::ofstream(dataDir + "/prefs.json") << R"({"version":1,"ints":{"AcceptTermsNew":1},"floats":{},"strings":{}})";
+    // A returning family: welcome seen, consent answered.
+    std::ofstream(dataDir + "/prefs.json") << fmt::format(
+        R"({{"version":1,"ints":{{"AcceptTermsNew":1,"{}":{}}},"floats":{{}},"strings":{{}}}})",
+        Korrin::Consent::LocalConsentService::ANSWER_KEY, static_cast<int>(Korrin::Consent::LocalConsentService::ACCEPTED));
   }
   engine::CommandLine cl;
   cl.headless = true;

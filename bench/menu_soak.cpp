@@ -14,6 +14,7 @@
 #include "Core/Scripts/GameSelection/SelectGameButton.h"
 #include "Core/Scripts/SceneManagement/SceneManagerController.h"
 #include "Scenes/Kit/SceneKit.h"
+#include "Services/Consent/LocalConsentService.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -70,6 +71,11 @@ int main(int argc, char** argv) {
   engine::Log::SetEcho(false);
   const std::string dataDir = (std::filesystem::temp_directory_path() / "pandelby-menu-soak").string();
   std::filesystem::remove_all(dataDir);
+  // A returning family: welcome seen, consent answered, so the trips start from the bare menu.
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(dataDir + "/prefs.json") << fmt::format(
+      R"({{"version":1,"ints":{{"AcceptTermsNew":1,"{}":{}}},"floats":{{}},"strings":{{}}}})",
+      Korrin::Consent::LocalConsentService::ANSWER_KEY, static_cast<int>(Korrin::Consent::LocalConsentService::ACCEPTED));
   engine::CommandLine cl;
   cl.headless = true;
   cl.dataDir = dataDir;
