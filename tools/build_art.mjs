@@ -385,18 +385,18 @@ function* splits(words, n) {
   }
 }
 
-/// Chooses font size and line breaks for one "fit" spec and returns the vars it defines:
+/// Chooses font size and line breaks for one "fit" rule and returns the vars it defines:
 /// NAME_size, NAME_lines (positioned <tspan>s), and NAME_<key> for each "scale" factor.
-function fitText(name, spec, where, warn) {
-  const font = loadFont(spec.font ?? 'Andika-Bold');
-  const [bx, by, bw, bh] = spec.box;
-  const maxSize = spec.size;
-  const minSize = spec.minSize ?? maxSize * 0.5;
-  const maxLines = spec.lines ?? 2;
-  const lineHeight = spec.lineHeight ?? 1.05;
+function fitText(name, rule, where, warn) {
+  const font = loadFont(rule.font ?? 'Andika-Bold');
+  const [bx, by, bw, bh] = rule.box;
+  const maxSize = rule.size;
+  const minSize = rule.minSize ?? maxSize * 0.5;
+  const maxLines = rule.lines ?? 2;
+  const lineHeight = rule.lineHeight ?? 1.05;
   // One line's ink from accents to descenders, in em: what the box height must hold per line.
-  const band = spec.band ?? 1.2;
-  const text = String(spec.text).trim();
+  const band = rule.band ?? 1.2;
+  const text = String(rule.text).trim();
   if (!text) throw new ArtError(`${where}: fit "${name}" has an empty text`);
   // A "\n" in the text forces the break; otherwise words may be spread over up to maxLines lines.
   const forced = text.split(/\s*\n\s*/);
@@ -426,19 +426,19 @@ function fitText(name, spec, where, warn) {
     .map((l, i) => `<tspan x="${cx}" y="${(cy + (i - (n - 1) / 2) * step + lift).toFixed(1)}">${escapeXml(l)}</tspan>`)
     .join('');
   const vars = { [`${name}_size`]: size, [`${name}_lines`]: tspans };
-  for (const [k, f] of Object.entries(spec.scale ?? {})) vars[`${name}_${k}`] = +(size * f).toFixed(2);
+  for (const [k, f] of Object.entries(rule.scale ?? {})) vars[`${name}_${k}`] = +(size * f).toFixed(2);
   return vars;
 }
 
-function checkFit(name, spec, bad) {
-  if (typeof spec !== 'object' || spec === null || Array.isArray(spec)) return bad(`"fit.${name}" must be an object`);
-  for (const k of Object.keys(spec)) if (!FIT_KEYS.has(k)) return bad(`"fit.${name}" has unknown field "${k}"`);
-  if (typeof spec.text !== 'string') return bad(`"fit.${name}.text" must be a string`);
-  if (!(isNumArray(spec.box, 4) && spec.box[2] > 0 && spec.box[3] > 0)) return bad(`"fit.${name}.box" must be [x, y, width, height]`);
-  if (!(typeof spec.size === 'number' && spec.size > 0)) return bad(`"fit.${name}.size" must be the largest font size`);
+function checkFit(name, rule, bad) {
+  if (typeof rule !== 'object' || rule === null || Array.isArray(rule)) return bad(`"fit.${name}" must be an object`);
+  for (const k of Object.keys(rule)) if (!FIT_KEYS.has(k)) return bad(`"fit.${name}" has unknown field "${k}"`);
+  if (typeof rule.text !== 'string') return bad(`"fit.${name}.text" must be a string`);
+  if (!(isNumArray(rule.box, 4) && rule.box[2] > 0 && rule.box[3] > 0)) return bad(`"fit.${name}.box" must be [x, y, width, height]`);
+  if (!(typeof rule.size === 'number' && rule.size > 0)) return bad(`"fit.${name}.size" must be the largest font size`);
   for (const k of ['minSize', 'lines', 'lineHeight', 'band'])
-    if (spec[k] !== undefined && !(typeof spec[k] === 'number' && spec[k] > 0)) return bad(`"fit.${name}.${k}" must be a positive number`);
-  if (spec.scale !== undefined && (typeof spec.scale !== 'object' || Object.values(spec.scale).some((v) => typeof v !== 'number')))
+    if (rule[k] !== undefined && !(typeof rule[k] === 'number' && rule[k] > 0)) return bad(`"fit.${name}.${k}" must be a positive number`);
+  if (rule.scale !== undefined && (typeof rule.scale !== 'object' || Object.values(rule.scale).some((v) => typeof v !== 'number')))
     return bad(`"fit.${name}.scale" must map names to numbers`);
   return true;
 }
@@ -533,7 +533,7 @@ function loadEntries(src) {
       if (e.fit !== undefined) {
         if (!e.svg) return bad('"fit" needs an "svg" template to place the words in');
         if (typeof e.fit !== 'object' || Array.isArray(e.fit)) return bad('"fit" must map names to {text, box, size, ...}');
-        for (const [name, spec] of Object.entries(e.fit)) if (checkFit(name, spec, bad) !== true) return;
+        for (const [name, rule] of Object.entries(e.fit)) if (checkFit(name, rule, bad) !== true) return;
       }
       let svgFile = null;
       if (e.svg) {
@@ -552,7 +552,7 @@ function entrySvg(e) {
   if (e.icon) return iconSvg(e.icon, e.where);
   let svg = fs.readFileSync(e.svgFile, 'utf8');
   let vars = e.vars ?? {};
-  for (const [name, spec] of Object.entries(e.fit ?? {})) vars = { ...vars, ...fitText(name, spec, e.where, e.warn) };
+  for (const [name, rule] of Object.entries(e.fit ?? {})) vars = { ...vars, ...fitText(name, rule, e.where, e.warn) };
   svg = substituteVars(svg, vars, e.where);
   svg = embedIcons(svg, e.where);
   if (e.mirror) svg = mirrorSvg(svg, e.where);
