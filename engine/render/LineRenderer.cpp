@@ -72,9 +72,25 @@ void LineRenderer::Build(const Affine2D& toTarget) {
   _indices.clear();
   _points.clear();
   const Affine2D& m = GetTransform()->GetLocalToWorld();
-  for (const Vector3& p : _positions) {
+  // Points less than a target pixel apart are merged: the rasteriser drops pixels between
+  // sliver quads. The last point always stays where it is, and two distinct points stay two.
+  Vector2 lastKept;
+  for (size_t i = 0; i < _positions.size(); ++i) {
+    const Vector3& p = _positions[i];
     Vector2 w = useWorldSpace ? Vector2(p) : m.MultiplyPoint(p);
-    if (_points.empty() || (w - _points.back()).SqrMagnitude() > 1e-12f) _points.push_back(w);
+    Vector2 px = toTarget.MultiplyPoint(w);
+    if (_points.empty()) {
+      _points.push_back(w);
+      lastKept = px;
+    } else if ((px - lastKept).SqrMagnitude() >= MIN_SEGMENT_PIXELS * MIN_SEGMENT_PIXELS) {
+      _points.push_back(w);
+      lastKept = px;
+    } else if (i + 1 == _positions.size() && (w - _points.back()).SqrMagnitude() > 1e-12f) {
+      if (_points.size() >= 2)
+        _points.back() = w;
+      else
+        _points.push_back(w);
+    }
   }
   if (loop && _points.size() > 2) _points.push_back(_points.front());
   const size_t n = _points.size();
@@ -150,9 +166,14 @@ void LineRenderer::Build(const Affine2D& toTarget) {
   }
 
   if (numCapVertices > 0 && !closed) {
+    // Each cap starts a little inside its segment: the rasteriser may drop the pixels of an edge
+    // shared by the last quad and the cap's fan, which shows as a dotted seam across the stroke.
+    const float pixelsPerUnit = (toTarget.MultiplyPoint({1, 0}) - toTarget.MultiplyPoint({0, 0})).Magnitude();
+    const float overlap = pixelsPerUnit > 1e-6f ? CAP_OVERLAP_PIXELS / pixelsPerUnit : 0.0f;
     auto cap = [&](Vector2 centre, Vector2 off, Vector2 back, Color c, float u) {
       float radius = off.Magnitude();
       if (radius < 1e-6f) return;
+      centre = centre - back * overlap;
       Vector2 side = off / radius;
       int base = static_cast<int>(_vertices.size());
       _vertices.push_back({toTarget.MultiplyPoint(centre), c, {u, 0.5f}});
@@ -179,7 +200,26 @@ void LineRenderer::Build(const Affine2D& toTarget) {
 void LineRenderer::Render(Renderer& renderer, const Affine2D& worldToTarget, const Camera&) {
   Build(worldToTarget);
   if (_indices.empty()) return;
-  renderer.DrawGeometry(texture.get(), _vertices, _indices);
+  // SDL's software renderer draws two consecutive triangles that make an axis-aligned rectangle
+  // as a blit, whose rounding differs from its triangles': where a stroke mixes both, one-pixel
+  // gaps show. Every other triangle first, then the rest, keeps each quad's two halves apart.
+  // A line straight along an axis is all rectangles and keeps its order (and the blits' sampling).
+  bool sameX = true, sameY = true;
+  for (const Vector2& p : _points) {
+    sameX = sameX && std::fabs(p.x - _points.front().x) <= 1e-6f;
+    sameY = sameY && std::fabs(p.y - _points.front().y) <= 1e-6f;
+  }
+  if (sameX || sameY) {
+    renderer.DrawGeometry(texture.get(), _vertices, _indices);
+    return;
+  }
+  const size_t triangles = _indices.size() / 3;
+  _order.clear();
+  for (size_t pass = 0; pass < 2; ++pass)
+    for (size_t t = pass; t < triangles; t += 2)
+      _order.insert(_order.end(), _indices.begin() + static_cast<long>(3 * t),
+                    _indices.begin() + static_cast<long>(3 * t + 3));
+  renderer.DrawGeometry(texture.get(), _vertices, _order);
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ namespace engine {
 class LineRenderer : public Renderable {
 public:
   enum class LineTextureMode { Stretch, Tile };
+  /// Points closer than this on the target (pixels) are drawn as one.
+  static constexpr float MIN_SEGMENT_PIXELS = 1.0f;
+  /// How far round caps reach back over their segment's end (pixels), so no seam shows.
+  static constexpr float CAP_OVERLAP_PIXELS = 0.75f;
 
   /// Points are world positions when true, else local to the transform.
   bool useWorldSpace = true;
@@ -59,6 +63,7 @@ private:
   std::vector<float> _lengths;
   std::vector<RenderVertex> _vertices;
   std::vector<int> _indices;
+  std::vector<int> _order;
 };
 
 }  // namespace engine

@@ -1,0 +1,31 @@
+#include "Games/ArtGames/Draw/DrawModule.h"
+
+#include <map>
+
+#include "Games/ArtGames/Draw/DrawData.h"
+#include "Games/ArtGames/Draw/StampsSprites.h"
+#include "engine/resources/Resources.h"
+
+namespace Merrowind::ArtGames {
+
+std::shared_ptr<DrawModule> DrawModule::ForMode(const std::string& mode) {
+  static std::map<std::string, std::shared_ptr<DrawModule>> modules;
+  auto& m = modules[mode];
+  if (!m) m = std::make_shared<DrawModule>();
+  return m;
+}
+
+std::string DrawModule::StampPath() const {
+  if (!Draw) return {};
+  std::string path(STAMP_PATH);
+  path.replace(path.find("{0}"), 3, StampTypeName(Draw->TypeStamps));
+  return path;
+}
+
+void DrawModule::LoadStamps() {
+  StampsSprites::RegisterReader();
+  const std::string path = StampPath();
+  Stamps = path.empty() ? nullptr : engine::Resources::Load<StampsSprites>(path);
+}
+
+}  // namespace Merrowind::ArtGames
