@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Core/Scripts/App/AppStart.h"
 #include "Games/ArtGames/Draw/DrawPrefabs.h"
 #include "Games/ArtGames/Draw/DrawToolManager.h"
@@ -96,34 +97,11 @@ void FillPage(int strokes, int drips) {
   }
 }
 
-struct Stats {
-  double median = 0, p99 = 0;
-};
-
-Stats Summarise(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  if (v.empty()) return {};
-  auto at = [&](double q) {
-    return v[std::min(v.size() - 1, static_cast<size_t>(q * (v.size() - 1) + 0.5))];
-  };
-  return {at(0.5), at(0.99)};
-}
-
 void MeasurePage(int w, int h, int frames) {
   const std::string dataDir = (std::filesystem::temp_directory_path() / "pandelby-draw-cost").string();
   std::filesystem::remove_all(dataDir);
-  engine::CommandLine cl;
-  cl.headless = true;
-  cl.width = w;
-  cl.height = h;
-  cl.dataDir = dataDir;
-  cl.seed = 7;
-  engine::Application app(cl);
-  std::string error;
-  if (!app.Init(error)) {
-    std::fprintf(stderr, "draw_cost: %s\n", error.c_str());
-    std::exit(1);
-  }
+  auto started = bench::StartHeadless("draw_cost", w, h, dataDir);
+  engine::Application& app = *started;
   Merrowind::AppStart::LaunchInto("Sandbox/Draw");
   for (int i = 0; i < 30; ++i) app.Frame();
   FillPage(200, 50);
@@ -135,7 +113,7 @@ void MeasurePage(int w, int h, int frames) {
     render.push_back(app.GetLastRenderMilliseconds());
     update.push_back(app.GetLastFrameMilliseconds() - app.GetLastRenderMilliseconds());
   }
-  const Stats u = Summarise(update), r = Summarise(render);
+  const bench::Stats u = bench::Summarise(update), r = bench::Summarise(render);
   std::printf("page %4dx%-4d  %zu lines  update %6.3f ms (p99 %6.3f)  render %6.3f ms (p99 %6.3f)\n", w, h,
               lines, u.median, u.p99, r.median, r.p99);
   std::filesystem::remove_all(dataDir);

@@ -11,41 +11,22 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Core/Scripts/App/AppStart.h"
 #include "Core/Scripts/CongratulationsGlobos/Congratulations.h"
 #include "Core/Scripts/GameSelection/CarrouselGames.h"
 #include "Core/Scripts/GameSelection/GameCatalog.h"
 #include "Modules/Splash/SplashScreen.h"
-#include "Services/Consent/LocalConsentService.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace {
 
-struct Stats {
-  double median = 0, p99 = 0;
-};
-
-Stats Summarise(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  if (v.empty()) return {};
-  auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<size_t>(q * (v.size() - 1) + 0.5))]; };
-  return {at(0.5), at(0.99)};
-}
-
-double PeakRssMb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
-}
+using bench::Stats;
 
 struct Result {
   std::string scene, size;
@@ -67,25 +48,9 @@ void Animate(engine::World& world, bool& forward) {
 
 Result Measure(const std::string& scene, int w, int h, int frames, const std::string& dataDir, bool returning,
                bool animate) {
-  if (returning) {
-    std::filesystem::create_directories(dataDir);
-    // A returning family: welcome seen, consent answered.
-    std::ofstream(dataDir + "/prefs.json") << fmt::format(
-        R"({{"version":1,"ints":{{"AcceptTermsNew":1,"{}":{}}},"floats":{{}},"strings":{{}}}})",
-        Korrin::Consent::LocalConsentService::ANSWER_KEY, static_cast<int>(Korrin::Consent::LocalConsentService::ACCEPTED));
-  }
-  engine::CommandLine cl;
-  cl.headless = true;
-  cl.width = w;
-  cl.height = h;
-  cl.dataDir = dataDir;
-  cl.seed = 7;
-  engine::Application app(cl);
-  std::string error;
-  if (!app.Init(error)) {
-    std::fprintf(stderr, "frame_cost: %s\n", error.c_str());
-    std::exit(1);
-  }
+  if (returning) bench::WriteReturningFamily(dataDir);
+  auto started = bench::StartHeadless("frame_cost", w, h, dataDir);
+  engine::Application& app = *started;
   if (scene == Merrowind::AppStart::SPLASH_SCENE) {
     Merrowind::AppStart::Launch();
     // Stay on the splash for the whole measurement.
@@ -102,7 +67,7 @@ Result Measure(const std::string& scene, int w, int h, int frames, const std::st
     render.push_back(app.GetLastRenderMilliseconds());
     update.push_back(app.GetLastFrameMilliseconds() - app.GetLastRenderMilliseconds());
   }
-  return {scene, fmt::format("{}x{}", w, h), Summarise(update), Summarise(render), PeakRssMb()};
+  return {scene, fmt::format("{}x{}", w, h), bench::Summarise(update), bench::Summarise(render), bench::StatusMb("VmHWM:")};
 }
 
 }  // namespace

@@ -6,30 +6,20 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Core/Scripts/App/AppStart.h"
 #include "Core/Scripts/GameSelection/SelectGameButton.h"
 #include "Core/Scripts/SceneManagement/SceneManagerController.h"
 #include "Scenes/Kit/SceneKit.h"
-#include "Services/Consent/LocalConsentService.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 
 namespace {
-
-double RssMb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
-}
 
 // A stand-in game: a canvas with a picture, left through the curtain like every game.
 void SoakGame() {
@@ -72,26 +62,15 @@ int main(int argc, char** argv) {
   const std::string dataDir = (std::filesystem::temp_directory_path() / "pandelby-menu-soak").string();
   std::filesystem::remove_all(dataDir);
   // A returning family: welcome seen, consent answered, so the trips start from the bare menu.
-  std::filesystem::create_directories(dataDir);
-  std::ofstream(dataDir + "/prefs.json") << fmt::format(
-      R"({{"version":1,"ints":{{"AcceptTermsNew":1,"{}":{}}},"floats":{{}},"strings":{{}}}})",
-      Korrin::Consent::LocalConsentService::ANSWER_KEY, static_cast<int>(Korrin::Consent::LocalConsentService::ACCEPTED));
-  engine::CommandLine cl;
-  cl.headless = true;
-  cl.dataDir = dataDir;
-  cl.seed = 7;
-  engine::Application app(cl);
-  std::string error;
-  if (!app.Init(error)) {
-    std::fprintf(stderr, "menu_soak: %s\n", error.c_str());
-    return 1;
-  }
+  bench::WriteReturningFamily(dataDir);
+  auto started = bench::StartHeadless("menu_soak", 1280, 720, dataDir);
+  engine::Application& app = *started;
   Merrowind::AppStart::Launch();
   if (!RunUntil(app, "MainMenu", 600)) return 1;
   std::vector<double> rss;
   for (int trip = 0; trip <= trips; ++trip) {
     for (int i = 0; i < 240; ++i) app.Frame();  // the menu settles: intro, tutorial, idle
-    rss.push_back(RssMb());
+    rss.push_back(bench::StatusMb("VmRSS:"));
     if (trip == trips) break;
     Merrowind::SelectGameButton* button = nullptr;
     for (auto* b : app.GetWorld().FindObjectsOfType<Merrowind::SelectGameButton>())

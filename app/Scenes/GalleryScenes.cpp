@@ -10,7 +10,6 @@
 #include "Core/Scripts/Canvas/ClickBlocker.h"
 #include "Core/Scripts/Carrousel/CarrouselSlide.h"
 #include "Core/Scripts/Carrousel/PointSelector.h"
-#include "Core/Scripts/Carrousel/PointSlider.h"
 #include "Core/Scripts/SafeArea/SafeArea.h"
 #include "Core/Scripts/SceneManagement/SceneManagerController.h"
 #include "Games/ArtGames/Draw/DrawModule.h"
@@ -97,15 +96,6 @@ Animator* DormantAnimator(GameObject* go) {
   return anim;
 }
 
-GameObject* Dot(Transform* parent) {
-  RectTransform* rt = Kit::Node(parent, "Dot", {0.5f, 0.5f}, {}, {64, 64});
-  auto* dot = rt->GetGameObject()->AddComponent<PointSlider>();
-  dot->_onImage = Kit::Picture(rt, "On", "GameSelection/DotOn", {0.5f, 0.5f}, {}, 1.0f);
-  dot->_offImage = Kit::Picture(rt, "Off", "GameSelection/DotOff", {0.5f, 0.5f}, {}, 1.0f);
-  dot->_onImage->raycastTarget = dot->_offImage->raycastTarget = false;
-  return rt->GetGameObject();
-}
-
 // A picture slot the screen fills later, kept in proportion and transparent to taps.
 Image* EmptyPicture(Transform* parent, const std::string& name, Vector2 pos, Vector2 size) {
   RectTransform* rt = Kit::Node(parent, name, {0.5f, 0.5f}, pos, size);
@@ -172,7 +162,7 @@ void Paging(Screen& s, TCarrousel* carrousel, float arrowX) {
   row->childControlWidth = row->childControlHeight = false;
   row->childForceExpandWidth = row->childForceExpandHeight = false;
   auto* selector = dots->GetGameObject()->AddComponent<PointSelector>();
-  selector->_prefab = &Dot;
+  selector->_prefab = &Kit::PageDot;
   carrousel->_pointSelector = selector;
   carrousel->_carrouselSlider = s.swipeArea->GetGameObject()->GetComponent<CarrouselSlide>();
 }

@@ -7,7 +7,6 @@
 #include "Core/Audio/ButtonTriggerSound.h"
 #include "Core/Scripts/Carrousel/CarrouselSlide.h"
 #include "Core/Scripts/Carrousel/PointSelector.h"
-#include "Core/Scripts/Carrousel/PointSlider.h"
 #include "Core/Scripts/GameSelection/CarrouselGames.h"
 #include "Core/Scripts/GameSelection/CarrouselGamesItem.h"
 #include "Core/Scripts/GameSelection/GameCatalog.h"
@@ -88,15 +87,6 @@ SelectGameButton* Slot(Transform* page, int k, int filled, const ButtonList& all
   return select;
 }
 
-GameObject* Dot(Transform* parent) {
-  RectTransform* rt = Kit::Node(parent, "Dot", {0.5f, 0.5f}, {}, {64, 64});
-  auto* dot = rt->GetGameObject()->AddComponent<PointSlider>();
-  dot->_onImage = Kit::Picture(rt, "On", "GameSelection/DotOn", {0.5f, 0.5f}, {}, 1.0f);
-  dot->_offImage = Kit::Picture(rt, "Off", "GameSelection/DotOff", {0.5f, 0.5f}, {}, 1.0f);
-  dot->_onImage->raycastTarget = dot->_offImage->raycastTarget = false;
-  return rt->GetGameObject();
-}
-
 }  // namespace
 
 SelectionMenu* GameMenuBuilder::Build(Transform* canvas, Transform* safeArea) {
@@ -159,7 +149,7 @@ SelectionMenu* GameMenuBuilder::Build(Transform* canvas, Transform* safeArea) {
   row->childControlWidth = row->childControlHeight = false;
   row->childForceExpandWidth = row->childForceExpandHeight = false;
   auto* selector = dots->GetGameObject()->AddComponent<PointSelector>();
-  selector->_prefab = &Dot;
+  selector->_prefab = &Kit::PageDot;
   carrousel->_pointSelector = selector;
 
   // The first visit of a launch: from the last page back to the first, swipes held meanwhile.

@@ -33,7 +33,7 @@ void BuildTitlesSandbox() {
   Kit::Background(c, "MainMenu/Background");
 
   Localized(c, LocalizationSpritesIds::TitleImage, {0.5f, 1.0f}, {0, -120}, {700, 210});
-  Localized(c, LocalizationSpritesIds::GoodJob, {0.0f, 1.0f}, {560, -120}, {500, 170});
+  Localized(c, LocalizationSpritesIds::GoodJob, {0.0f, 1.0f}, {390, -120}, {400, 136});
   Localized(c, LocalizationSpritesIds::NewIcon, {1.0f, 1.0f}, {-430, -120}, {220, 130});
   LocalizationPrefabs::LanguageButton(c, {1.0f, 1.0f}, {-150, -120});
   Kit::GameFlow(c, "Sandbox");

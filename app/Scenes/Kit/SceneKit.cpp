@@ -2,6 +2,7 @@
 
 #include "Core/Scripts/Canvas/CanvasRegule.h"
 #include "Core/Audio/ButtonTriggerSound.h"
+#include "Core/Scripts/Carrousel/PointSlider.h"
 #include "Core/Scripts/SceneManagement/SceneManagerController.h"
 #include "Core/Scripts/SceneManagement/TimeController.h"
 #include "Scenes/AudioPrefabs.h"
@@ -123,6 +124,14 @@ Button* IconButton(Transform* parent, const std::string& name, const std::string
   button->targetGraphic = image;
   if (onClick) button->onClick.Add(std::move(onClick));
   return button;
+}
+
+GameObject* PageDot(Transform* parent) {
+  RectTransform* rt = Node(parent, "Dot", {0.5f, 0.5f}, {}, {64, 64});
+  auto* dot = rt->GetGameObject()->AddComponent<PointSlider>();
+  dot->_onImage = Picture(rt, "On", "GameSelection/DotOn", {0.5f, 0.5f}, {}, 1.0f);
+  dot->_offImage = Picture(rt, "Off", "GameSelection/DotOff", {0.5f, 0.5f}, {}, 1.0f);
+  return rt->GetGameObject();
 }
 
 SceneManagerController* GameFlow(Transform* parent, const std::string& gameName) {

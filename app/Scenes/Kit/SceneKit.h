@@ -57,6 +57,8 @@ engine::Button* TextButton(engine::Transform* parent, const std::string& name, c
 engine::Button* IconButton(engine::Transform* parent, const std::string& name, const std::string& sprite,
                            engine::Vector2 anchor, engine::Vector2 pos, float scale, std::function<void()> onClick);
 
+/// One page dot of a carousel (a PointSlider with the on and off pictures), for PointSelector.
+engine::GameObject* PageDot(engine::Transform* parent);
 /// The scene flow of a screen opened from the menu: its controller (the curtain opens on it,
 /// back leads to "MainMenu", the play time is sent as gameName when leaving), its advertising
 /// hook, and a round back button in the top-left corner of parent.
