@@ -1,7 +1,6 @@
 // The colouring game's category carousel and picture gallery, and the decorating game's
 // gallery: a swipe area with a paged row of cards, arrows and dots, the back button and a touch
-// blocker that holds taps once a choice is made. Until the drawing screens exist they are
-// sandbox scenes that lead to the drawing sandbox.
+// blocker that holds taps once a choice is made. A chosen picture opens its drawing screen.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -46,10 +45,11 @@ namespace {
 using namespace engine;
 using namespace Merrowind::ArtGames;
 
-const std::string CATEGORIES_SCENE = "Sandbox/Colouring";
-const std::string COLOURING_GALLERY_SCENE = "Sandbox/ColouringGallery";
-const std::string DECOR_GALLERY_SCENE = "Sandbox/DecorGallery";
-const std::string DRAW_SCENE = "Sandbox/Draw";
+const std::string CATEGORIES_SCENE = "Pintar";
+const std::string COLOURING_GALLERY_SCENE = "PintarGallery";
+const std::string COLOURING_SCENE = "PintarDraw";
+const std::string DECOR_GALLERY_SCENE = "Decorar";
+const std::string DECOR_SCENE = "DecorarDraw";
 
 /// Carousel units to canvas units for each screen (the carousels work in 1280-wide units).
 constexpr float CATEGORY_SCALE = 1.2f;
@@ -256,9 +256,9 @@ void Title(Screen& s, CategoryIds id) {
 }
 
 void BuildGallery(const std::string& background, const std::string& frame, const std::string& gameName,
-                  const std::string& backScene, const std::shared_ptr<GalleryModule>& module,
-                  const std::shared_ptr<DrawModule>& draws) {
-  Screen s = Frame(background, gameName, DRAW_SCENE);
+                  const std::string& drawScene, const std::string& backScene,
+                  const std::shared_ptr<GalleryModule>& module, const std::shared_ptr<DrawModule>& draws) {
+  Screen s = Frame(background, gameName, drawScene);
   if (!backScene.empty()) s.scenes->_backScene = backScene;
 
   // The window shows one page; the next slides in from beyond its edge.
@@ -287,7 +287,7 @@ void BuildGallery(const std::string& background, const std::string& frame, const
 void BuildColouringGallery() {
   auto module = GalleryModule::ForKind("Paint");
   module->NeedLoadLastGallery = true;
-  BuildGallery("Gallery/Background", "Gallery/Frame", "Pintar", CATEGORIES_SCENE, module,
+  BuildGallery("Gallery/Background", "Gallery/Frame", "Pintar", COLOURING_SCENE, CATEGORIES_SCENE, module,
                DrawModule::ForMode("Paint"));
 }
 
@@ -295,7 +295,7 @@ void BuildDecorGallery() {
   auto module = GalleryModule::ForKind("Decorar");
   module->NeedLoadLastGallery = false;
   module->idSelected = CategoryIds::Decoring;
-  BuildGallery("Gallery/DecorBackground", "Gallery/DecorFrame", "Decorar", "", module,
+  BuildGallery("Gallery/DecorBackground", "Gallery/DecorFrame", "Decorar", DECOR_SCENE, "", module,
                DrawModule::ForMode("Decorar"));
 }
 

@@ -36,9 +36,9 @@ using namespace engine;
 
 namespace {
 
-const std::string CATEGORIES = "Sandbox/Colouring";
-const std::string GALLERY = "Sandbox/ColouringGallery";
-const std::string DECOR = "Sandbox/DecorGallery";
+const std::string CATEGORIES = "Pintar";
+const std::string GALLERY = "PintarGallery";
+const std::string DECOR = "Decorar";
 const std::string PAGES = "Canvas/SwipeArea/Viewport/Pages/";
 
 class Gallery : public ::testing::Test {
@@ -255,7 +255,7 @@ TEST_F(Gallery, ChoosingAPictureRemembersItsPageAndOpensTheDrawingScreenOnIt) {
   ASSERT_TRUE(host.TapObject(Slot(1, 0)));  // too late: the first choice stands
   EXPECT_EQ(Stored("GalleryLastPage"), 1);
   EXPECT_EQ(DrawModule::ForMode("Paint")->Draw, chosen);
-  ASSERT_TRUE(host.StepUntil([&] { return ActiveScene() == "Sandbox/Draw"; }, 4.0f));
+  ASSERT_TRUE(host.StepUntil([&] { return ActiveScene() == "PintarDraw"; }, 4.0f));
 
   // Coming back shows the page the picture was on.
   Reload(GALLERY);
@@ -274,8 +274,8 @@ TEST_F(Gallery, TheDecoratingGalleryHandsOverItsPictureWithItsStickerSet) {
   ASSERT_NE(module->Draw, nullptr);
   EXPECT_EQ(module->Draw->Category, CategoryIds::Decoring);
   EXPECT_EQ(module->Draw->Id, "Room");
-  EXPECT_TRUE(module->Stamps != nullptr || LoggedPart("Stamps/Room_Stamps"));
-  EXPECT_TRUE(host.StepUntil([&] { return ActiveScene() == "Sandbox/Draw"; }, 4.0f));
+  EXPECT_NE(module->Stamps, nullptr);
+  EXPECT_TRUE(host.StepUntil([&] { return ActiveScene() == "DecorarDraw"; }, 4.0f));
 }
 
 struct StoredPageCase {

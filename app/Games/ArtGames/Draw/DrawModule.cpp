@@ -4,6 +4,7 @@
 
 #include "Games/ArtGames/Draw/DrawData.h"
 #include "Games/ArtGames/Draw/StampsSprites.h"
+#include "engine/platform/Paths.h"
 #include "engine/resources/Resources.h"
 
 namespace Merrowind::ArtGames {
@@ -26,6 +27,23 @@ void DrawModule::LoadStamps() {
   StampsSprites::RegisterReader();
   const std::string path = StampPath();
   Stamps = path.empty() ? nullptr : engine::Resources::Load<StampsSprites>(path);
+}
+
+std::string DrawModule::DirectoryPath() const {
+  if (!Draw) return {};
+  return engine::Paths::Main().GetDataFolder() + "/" + std::string(CategoryIdsName(Draw->Category));
+}
+
+std::string DrawModule::Filename() const { return Draw ? Draw->Id : std::string(); }
+
+std::string DrawModule::FilePath() const {
+  if (!Draw) return {};
+  return DirectoryPath() + "/" + Filename() + ".png";
+}
+
+std::string DrawModule::FilePathMini() const {
+  if (!Draw) return {};
+  return DirectoryPath() + "/" + Filename() + std::string(ExtraName) + ".png";
 }
 
 }  // namespace Merrowind::ArtGames

@@ -1,5 +1,5 @@
-// The drawing screen's handle on its mode's DrawModule: the picture, its sticker set and page.
-// Loading, saving and deleting drawings are added by the snapshot code.
+// The drawing screen's handle on its mode's DrawModule: the picture, its sticker set and page, and
+// the saved drawing on disk (load, delete). Capturing and writing drawings is the snapshot code's.
 #pragma once
 #include <memory>
 
@@ -25,6 +25,14 @@ public:
   std::shared_ptr<StampsSprites> Stamps() const;
   /// The picture's page; none without a module or picture.
   std::shared_ptr<engine::Sprite> OriginalSprite() const;
+
+  /// Loads the saved drawing into the picture's SavedSprite and SavedTexture; none when there is
+  /// no readable file (both slots then cleared).
+  std::shared_ptr<engine::Sprite> GetSaveSprite();
+  /// Loads the saved drawing into SavedSprite only (cleared when there is no readable file).
+  void DrawModuleLoad();
+  /// Drops the saved drawing and thumbnail from the picture and deletes both files if present.
+  void DeleteDraw();
 
 protected:
   void Awake() override;

@@ -1,0 +1,11 @@
+#include "Games/ArtGames/Toolbars/HidePanel.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Merrowind::ArtGames {
+
+void HidePanel::HideNow() { GetGameObject()->SetActive(false); }
+
+void HidePanel::ShowNow() { GetGameObject()->SetActive(true); }
+
+}  // namespace Merrowind::ArtGames

@@ -1,0 +1,46 @@
+#include "Games/ArtGames/Toolbars/ToolUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Merrowind::ArtGames {
+
+void ToolUI::Awake() {
+  _rect = dynamic_cast<engine::RectTransform*>(GetTransform());
+  if (!_btn) _btn = GetComponent<engine::Button>();
+  UpdatePosition();
+}
+
+engine::Button* ToolUI::Btn() const { return _btn.Get(); }
+
+void ToolUI::SetImages(std::shared_ptr<engine::Sprite> back, std::shared_ptr<engine::Sprite> front) {
+  if (_imageBaseColor) {
+    _imageBaseColor->sprite = std::move(back);
+    _imageBaseColor->SetEnabled(_imageBaseColor->sprite != nullptr);
+  }
+  if (_imageWithLines) {
+    _imageWithLines->sprite = std::move(front);
+    _imageWithLines->SetEnabled(_imageWithLines->sprite != nullptr);
+  }
+}
+
+void ToolUI::SetColor(engine::Color color) {
+  _color = color;
+  if (_imageBaseColor) _imageBaseColor->color = color;
+}
+
+void ToolUI::Select(bool value) {
+  if (value == isSelected) return;
+  isSelected = value;
+  UpdatePosition();
+}
+
+void ToolUI::UpdatePosition() {
+  if (!_rect) return;
+  const engine::Vector2 p = _rect->GetAnchoredPosition();
+  _rect->SetAnchoredPosition({p.x, isSelected ? SELECTED_POS : UNSELECTED_POS});
+}
+
+}  // namespace Merrowind::ArtGames
