@@ -1,7 +1,9 @@
 // Cost of the drawing engine: AddPoint as a stroke grows to 50, 200 and 1000 kept points (every
 // kept point re-smooths the whole stroke), and the frame cost of the drawing sandbox with 200
 // finished strokes of the three textured tools and 50 running paint drips, headless with software
-// rendering at 1280x720 and 1920x1080 (update and render CPU milliseconds, median and p99).
+// rendering at 1280x720 and 1920x1080 (update and render CPU milliseconds, median and p99), with
+// every line drawing itself ("live") and with the finished strokes baked into one picture
+// ("baked"), and the first frame after an undo, which redraws that picture.
 //   draw_cost [--frames N] [google benchmark flags]
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -16,11 +18,15 @@
 
 #include "BenchSupport.h"
 #include "Core/Scripts/App/AppStart.h"
+#include "Games/ArtGames/Draw/DrawArea.h"
 #include "Games/ArtGames/Draw/DrawPrefabs.h"
 #include "Games/ArtGames/Draw/DrawToolManager.h"
+#include "Games/ArtGames/Draw/DrawingContents.h"
+#include "Games/ArtGames/Draw/History.h"
 #include "Games/ArtGames/Draw/Line.h"
 #include "Games/ArtGames/Draw/Material.h"
 #include "Games/ArtGames/Draw/PaintLine.h"
+#include "Games/ArtGames/Draw/StrokeBaker.h"
 #include "Games/ArtGames/Draw/ToolConfig.h"
 #include "Games/ArtGames/Draw/ToolData.h"
 #include "engine/app/Application.h"
@@ -59,10 +65,12 @@ void BM_AddPoint(benchmark::State& state) {
 }
 BENCHMARK(BM_AddPoint)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Fills the sandbox page: strokes as the tools leave them, then drips that keep running.
+// Fills the sandbox page: strokes as the tools leave them (in the history), then drips that keep running.
 void FillPage(int strokes, int drips) {
   DrawToolManager* manager = DrawToolManager::Instance;
   if (!manager) return;
+  DrawingContents* contents =
+      manager->GetDrawArea() ? manager->GetDrawArea()->DrawingContents.Get() : nullptr;
   auto tools = DrawPrefabs::StandardTools();
   engine::Transform* parent = manager->_originalDrawTransform.Get();
   engine::Random::Seed(5);
@@ -72,7 +80,8 @@ void FillPage(int strokes, int drips) {
     line->SetMaterial(config.drawMaterial);
     line->SetWidth(config.lineThicknessFactor, config.lineThicknessFactor);
     line->SetColor(Gradient::Solid(engine::Color(engine::Random::Value(), engine::Random::Value(), 0.5f)));
-    line->SetSortingOrder(s + 1);
+    line->SetSortingOrder(contents ? contents->IncreaseSortingOrder() : s + 1);
+    if (contents) contents->AddObjectToHistory(line->GetTransform(), line->sortingOrder);
     line->lineRenderer->textureMode = config.lineTextureMode;
     // A stroke of about 4 world units somewhere on the page.
     const engine::Vector3 origin{engine::Random::Range(-5.5f, 1.5f), engine::Random::Range(-3.5f, 3.5f),
@@ -97,6 +106,25 @@ void FillPage(int strokes, int drips) {
   }
 }
 
+struct FrameStats {
+  bench::Stats update, render;
+};
+
+FrameStats MeasureFrames(engine::Application& app, int frames) {
+  std::vector<double> update, render;
+  for (int i = 0; i < frames; ++i) {
+    app.Frame();
+    render.push_back(app.GetLastRenderMilliseconds());
+    update.push_back(app.GetLastFrameMilliseconds() - app.GetLastRenderMilliseconds());
+  }
+  return {bench::Summarise(update), bench::Summarise(render)};
+}
+
+void Print(const char* what, int w, int h, size_t lines, const FrameStats& s) {
+  std::printf("page %4dx%-4d %-6s %zu lines  update %6.3f ms (p99 %6.3f)  render %7.3f ms (p99 %7.3f)\n", w,
+              h, what, lines, s.update.median, s.update.p99, s.render.median, s.render.p99);
+}
+
 void MeasurePage(int w, int h, int frames) {
   const std::string dataDir = (std::filesystem::temp_directory_path() / "pandelby-draw-cost").string();
   std::filesystem::remove_all(dataDir);
@@ -107,15 +135,33 @@ void MeasurePage(int w, int h, int frames) {
   FillPage(200, 50);
   for (int i = 0; i < 30; ++i) app.Frame();
   const size_t lines = app.GetWorld().FindObjectsOfType<engine::LineRenderer>().size();
-  std::vector<double> update, render;
-  for (int i = 0; i < frames; ++i) {
+  auto bakers = app.GetWorld().FindObjectsOfType<StrokeBaker>();
+  StrokeBaker* baker = bakers.empty() ? nullptr : bakers.front();
+  if (baker) baker->SetEnabled(false);
+  for (int i = 0; i < 3; ++i) app.Frame();
+  Print("live", w, h, lines, MeasureFrames(app, frames));
+  if (!baker) return;
+  baker->SetEnabled(true);
+  for (int i = 0; i < 3; ++i) app.Frame();
+  Print("baked", w, h, lines, MeasureFrames(app, frames));
+  std::printf("                       %d of %zu lines baked, picture %dx%d\n", baker->GetBakedCount(), lines,
+              baker->GetPicture() ? baker->GetPicture()->GetWidth() : 0,
+              baker->GetPicture() ? baker->GetPicture()->GetHeight() : 0);
+
+  // Each undo hides the newest stroke: the next frame redraws the picture.
+  History* history = DrawToolManager::Instance->GetDrawArea()->DrawingContents->GetHistory();
+  std::vector<double> undo;
+  for (int i = 0; i < 20; ++i) {
+    const int rebuilds = baker->GetRebuildCount();
+    history->UnDo();
     app.Frame();
-    render.push_back(app.GetLastRenderMilliseconds());
-    update.push_back(app.GetLastFrameMilliseconds() - app.GetLastRenderMilliseconds());
+    if (baker->GetRebuildCount() != rebuilds + 1) std::printf("undo %d: no redraw\n", i);
+    undo.push_back(app.GetLastFrameMilliseconds());
+    for (int k = 0; k < 3; ++k) app.Frame();
   }
-  const bench::Stats u = bench::Summarise(update), r = bench::Summarise(render);
-  std::printf("page %4dx%-4d  %zu lines  update %6.3f ms (p99 %6.3f)  render %6.3f ms (p99 %6.3f)\n", w, h,
-              lines, u.median, u.p99, r.median, r.p99);
+  const bench::Stats u = bench::Summarise(undo);
+  std::printf("page %4dx%-4d first frame after an undo %7.3f ms (p99 %7.3f), %zu undos\n", w, h, u.median,
+              u.p99, undo.size());
   std::filesystem::remove_all(dataDir);
 }
 

@@ -197,7 +197,11 @@ void LineRenderer::Build(const Affine2D& toTarget) {
   }
 }
 
-void LineRenderer::Render(Renderer& renderer, const Affine2D& worldToTarget, const Camera&) {
+void LineRenderer::Render(Renderer& renderer, const Affine2D& worldToTarget, const Camera& camera) {
+  if (!cached) RenderNow(renderer, worldToTarget, camera);
+}
+
+void LineRenderer::RenderNow(Renderer& renderer, const Affine2D& worldToTarget, const Camera&) {
   Build(worldToTarget);
   if (_indices.empty()) return;
   // SDL's software renderer draws two consecutive triangles that make an axis-aligned rectangle

@@ -41,6 +41,9 @@ public:
   LineTextureMode textureMode = LineTextureMode::Stretch;
   /// Optional picture along the line (u along the length, v across).
   std::shared_ptr<Texture> texture;
+  /// While true, Render draws nothing: an owner keeps the line in a cached picture and draws it
+  /// with RenderNow when that picture is rebuilt.
+  bool cached = false;
 
   int GetPositionCount() const { return static_cast<int>(_positions.size()); }
   /// Resizes the point list (new points at the origin).
@@ -54,6 +57,8 @@ public:
 
   bool GetWorldBounds(Rect& bounds) const override;
   void Render(Renderer& renderer, const Affine2D& worldToTarget, const Camera& camera) override;
+  /// Draws the line whatever `cached` says.
+  void RenderNow(Renderer& renderer, const Affine2D& worldToTarget, const Camera& camera);
 
 private:
   void Build(const Affine2D& worldToTarget);

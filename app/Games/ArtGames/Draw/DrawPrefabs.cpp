@@ -6,6 +6,7 @@
 #include "Games/ArtGames/Draw/History.h"
 #include "Games/ArtGames/Draw/Line.h"
 #include "Games/ArtGames/Draw/PaintLine.h"
+#include "Games/ArtGames/Draw/StrokeBaker.h"
 #include "Games/ArtGames/Draw/ToolData.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -77,6 +78,11 @@ DrawingRig DrawPrefabs::Rig(engine::Transform* canvas, engine::Vector2 areaSize,
   rig.manager->_drawCamera = rig.camera;
   rig.manager->_originalDrawTransform = rig.strokes;
   rig.manager->_linePrefab = std::move(line);
+
+  rig.baker = engine::GameObject::Create("StrokeBaker")->AddComponent<StrokeBaker>();
+  rig.baker->camera = rig.camera;
+  rig.baker->strokes = rig.strokes;
+  rig.baker->page = rt;
   return rig;
 }
 

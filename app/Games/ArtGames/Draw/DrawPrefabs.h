@@ -20,6 +20,7 @@ namespace Merrowind::ArtGames {
 class DrawArea;
 class DrawToolManager;
 class DrawingContents;
+class StrokeBaker;
 class ToolData;
 
 /// The parts of a drawing surface that Rig builds.
@@ -30,6 +31,8 @@ struct DrawingRig {
   /// The parent of strokes (a world object).
   engine::Transform* strokes = nullptr;
   DrawToolManager* manager = nullptr;
+  /// Keeps the finished strokes in one picture of the area.
+  StrokeBaker* baker = nullptr;
 };
 
 struct DrawPrefabs {
@@ -48,7 +51,8 @@ struct DrawPrefabs {
   static std::vector<std::shared_ptr<ToolData>> StandardTools();
   /// A drawing surface: a camera showing `cameraHalfHeight` world units above and below its
   /// centre, a transparent touch area of areaSize canvas units at the centre of canvas with its
-  /// contents and history, a world parent for strokes, and a tool manager with tools and line.
+  /// contents and history, a world parent for strokes, a tool manager with tools and line, and
+  /// a baker that draws the finished strokes as one picture.
   /// Build it inside a scene so the parts wake together.
   static DrawingRig Rig(engine::Transform* canvas, engine::Vector2 areaSize,
                         std::vector<std::shared_ptr<ToolData>> tools, engine::Prefab line,

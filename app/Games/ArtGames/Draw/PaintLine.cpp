@@ -1,5 +1,8 @@
 #include "Games/ArtGames/Draw/PaintLine.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
@@ -35,6 +38,22 @@ void PaintLine::Begin() {
     r->endWidth = endWidth;
   }
   isLerping = true;
+}
+
+float PaintLine::RemainingDistance() const {
+  const float dx = targetPoint.x - secondPoint.x, dy = targetPoint.y - secondPoint.y;
+  return std::max(std::sqrt(dx * dx + dy * dy), std::fabs(endWidth - targetWidth));
+}
+
+void PaintLine::Settle() {
+  secondPoint.x = targetPoint.x;
+  secondPoint.y = targetPoint.y;
+  endWidth = targetWidth;
+  if (engine::LineRenderer* r = GetLineRenderer()) {
+    if (r->GetPositionCount() > 1) r->SetPosition(1, secondPoint);
+    r->startWidth = startWidth;
+    r->endWidth = endWidth;
+  }
 }
 
 void PaintLine::Update() {

@@ -35,6 +35,11 @@ public:
   /// Gives the renderer its two points and widths and starts running.
   void Begin();
   engine::LineRenderer* GetLineRenderer();
+  /// How far the drip still has to go: the larger of its end's distance to the target and the
+  /// width still to lose, world units.
+  float RemainingDistance() const;
+  /// Puts the end at the target and the width at the target width, as running on would.
+  void Settle();
 
 protected:
   void Awake() override;
