@@ -9,6 +9,8 @@
 #include "Games/ArtGames/Draw/DrawingContents.h"
 #include "Games/ArtGames/Draw/History.h"
 #include "Games/ArtGames/Draw/IDrawToolsUI.h"
+#include "Games/ArtGames/Screens/KeepWorldWidth.h"
+#include "Scenes/Kit/SandboxSheets.h"
 #include "Scenes/Kit/SceneKit.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/GameObject.h"
@@ -33,30 +35,6 @@ using namespace Merrowind::ArtGames;
 constexpr Vector2 PAGE{12.0f, 8.3f};
 const Color SURROUND = Color::FromBytes(196, 232, 255);
 
-const std::vector<Color>& Palette() {
-  static const std::vector<Color> colours = {Color::FromBytes(236, 52, 60),   Color::FromBytes(255, 140, 26),
-                                             Color::FromBytes(255, 214, 10),  Color::FromBytes(80, 190, 60),
-                                             Color::FromBytes(40, 150, 240),  Color::FromBytes(120, 70, 200),
-                                             Color::FromBytes(255, 120, 190), Color::FromBytes(140, 90, 50),
-                                             Color::FromBytes(30, 30, 40),    Color::FromBytes(40, 200, 200)};
-  return colours;
-}
-
-// Keeps the reference width of world in view on narrow screens, as the canvas keeps its width.
-class KeepWorldWidth : public Component {
-public:
-  float halfHeight = 5.4f;
-  float width = 19.2f;
-
-protected:
-  void LateUpdate() override {
-    auto* cam = GetComponent<Camera>();
-    if (!cam) return;
-    float aspect = cam->GetAspect();
-    cam->orthographicSize = aspect > 0 ? std::max(halfHeight, width / aspect / 2.0f) : halfHeight;
-  }
-};
-
 // The sandbox's stand-in for the tool bars: picks tool and colour, dims the bars while drawing.
 class SandboxDrawBar : public Component, public IDrawToolsUI {
 public:
@@ -77,13 +55,13 @@ public:
                                           EnumTools::Borrador};
     if (!DrawToolManager::Instance || index < 0 || index >= 4) return;
     DrawToolManager::Instance->ChangeToolToType(KINDS[index]);
-    DrawToolManager::Instance->ChangeToolColor(Palette()[static_cast<size_t>(_color)]);
+    DrawToolManager::Instance->ChangeToolColor(Kit::SandboxPalette()[static_cast<size_t>(_color)]);
     Mark(toolRing, toolButtons, index);
   }
   void PickColor(int index) {
     _color = index;
     if (DrawToolManager::Instance)
-      DrawToolManager::Instance->ChangeToolColor(Palette()[static_cast<size_t>(index)]);
+      DrawToolManager::Instance->ChangeToolColor(Kit::SandboxPalette()[static_cast<size_t>(index)]);
     Mark(colorRing, colorButtons, index);
   }
 
@@ -101,32 +79,14 @@ private:
   int _color = 0;
 };
 
-std::shared_ptr<Sprite> WhiteSprite() {
-  static std::shared_ptr<Sprite> sprite = [] {
-    const uint8_t white[4] = {255, 255, 255, 255};
-    return Sprite::Create(Texture::FromPixels(1, 1, white, "DrawPage"), Rect(0, 0, 1, 1), {0.5f, 0.5f}, 1.0f);
-  }();
-  return sprite;
-}
-
-void Sheet(const std::string& name, Vector3 pos, Color color, int order) {
-  GameObject* go = GameObject::Create(name);
-  go->GetTransform()->SetPosition(pos);
-  go->GetTransform()->SetLocalScale({PAGE.x, PAGE.y, 1});
-  auto* r = go->AddComponent<SpriteRenderer>();
-  r->sprite = WhiteSprite();
-  r->color = color;
-  r->sortingOrder = order;
-}
-
 void BuildDrawSandbox() {
   GameObject* canvas = Kit::Canvas("Canvas", 0);
   Transform* c = canvas->GetTransform();
   DrawingRig rig = DrawPrefabs::Rig(c, PAGE * 100.0f, DrawPrefabs::StandardTools(),
                                     DrawPrefabs::LinePrefab(false), SURROUND);
   rig.camera->gameObject().AddComponent<KeepWorldWidth>();
-  Sheet("PageShadow", {0.08f, -0.12f, 0}, Color(0, 0, 0, 0.18f), -20);
-  Sheet("Page", {0, 0, 0}, Color::White(), -10);
+  Kit::SandboxSheet("PageShadow", {0.08f, -0.12f, 0}, PAGE, Color(0, 0, 0, 0.18f), -20);
+  Kit::SandboxSheet("Page", {0, 0, 0}, PAGE, Color::White(), -10);
 
   auto* bar = rig.manager->gameObject().AddComponent<SandboxDrawBar>();
   RectTransform* bars = Kit::Stretch(Kit::Node(c, "Bars"));
@@ -146,11 +106,11 @@ void BuildDrawSandbox() {
   RectTransform* colours = Kit::Node(bars, "Colors", {1, 0.5f}, {-180, 0}, {260, 800});
   bar->colorRing = static_cast<RectTransform*>(
       Kit::Picture(colours, "Ring", "ArtGames/Ring", {0.5f, 0.5f}, {0, 0}, 0.72f)->GetTransform());
-  for (int i = 0; i < static_cast<int>(Palette().size()); ++i) {
+  for (int i = 0; i < static_cast<int>(Kit::SandboxPalette().size()); ++i) {
     Vector2 pos{i % 2 == 0 ? -62.0f : 62.0f, 280.0f - 140.0f * static_cast<float>(i / 2)};
     Button* b = Kit::IconButton(colours, "Color_" + std::to_string(i), "ArtGames/Swatch", {0.5f, 0.5f}, pos,
                                 0.85f, [bar, i] { bar->PickColor(i); });
-    b->GetGameObject()->GetComponent<Image>()->color = Palette()[static_cast<size_t>(i)];
+    b->GetGameObject()->GetComponent<Image>()->color = Kit::SandboxPalette()[static_cast<size_t>(i)];
     bar->colorButtons.push_back(static_cast<RectTransform*>(b->GetTransform()));
   }
 

@@ -17,6 +17,8 @@
 #include "Games/ArtGames/Snapshot/Screenshoot.h"
 #include "Games/ArtGames/Snapshot/SnapShotPanel.h"
 #include "Games/ArtGames/Snapshot/SnapshotPrefabs.h"
+#include "Games/ArtGames/Screens/KeepWorldWidth.h"
+#include "Scenes/Kit/SandboxSheets.h"
 #include "Scenes/Kit/SceneKit.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/GameObject.h"
@@ -40,29 +42,6 @@ using namespace Merrowind::ArtGames;
 constexpr Vector2 PAGE{12.0f, 8.3f};
 const Color SURROUND = Color::FromBytes(196, 232, 255);
 
-const std::vector<Color>& Palette() {
-  static const std::vector<Color> colours = {Color::FromBytes(236, 52, 60),   Color::FromBytes(255, 140, 26),
-                                             Color::FromBytes(255, 214, 10),  Color::FromBytes(80, 190, 60),
-                                             Color::FromBytes(40, 150, 240),  Color::FromBytes(120, 70, 200),
-                                             Color::FromBytes(255, 120, 190), Color::FromBytes(30, 30, 40)};
-  return colours;
-}
-
-// Keeps the reference width of world in view on narrow screens, as the canvas keeps its width.
-class KeepSnapshotWorldWidth : public Component {
-public:
-  float halfHeight = 5.4f;
-  float width = 19.2f;
-
-protected:
-  void LateUpdate() override {
-    auto* cam = GetComponent<Camera>();
-    if (!cam) return;
-    float aspect = cam->GetAspect();
-    cam->orthographicSize = aspect > 0 ? std::max(halfHeight, width / aspect / 2.0f) : halfHeight;
-  }
-};
-
 // The sandbox's stand-in for a drawing screen's controller: picks tool and colour, hides the
 // bars while a capture runs and shows the capture in the panel when it ends.
 class SandboxSnapshotBar : public Component, public IDrawToolsUI {
@@ -81,12 +60,12 @@ public:
   void PickTool(EnumTools kind) {
     if (!DrawToolManager::Instance) return;
     DrawToolManager::Instance->ChangeToolToType(kind);
-    DrawToolManager::Instance->ChangeToolColor(Palette()[static_cast<size_t>(_color)]);
+    DrawToolManager::Instance->ChangeToolColor(Kit::SandboxPalette()[static_cast<size_t>(_color)]);
   }
   void PickColor(int index) {
     _color = index;
     if (DrawToolManager::Instance)
-      DrawToolManager::Instance->ChangeToolColor(Palette()[static_cast<size_t>(index)]);
+      DrawToolManager::Instance->ChangeToolColor(Kit::SandboxPalette()[static_cast<size_t>(index)]);
     if (colorRing && index < static_cast<int>(colorButtons.size()) &&
         colorButtons[static_cast<size_t>(index)])
       colorRing->SetAnchoredPosition(colorButtons[static_cast<size_t>(index)]->GetAnchoredPosition());
@@ -146,7 +125,7 @@ void BuildSnapshotSandbox() {
   Transform* c = canvas->GetTransform();
   DrawingRig rig = DrawPrefabs::Rig(c, PAGE * 100.0f, DrawPrefabs::StandardTools(),
                                     DrawPrefabs::LinePrefab(false), SURROUND);
-  rig.camera->gameObject().AddComponent<KeepSnapshotWorldWidth>();
+  rig.camera->gameObject().AddComponent<KeepWorldWidth>();
   GameObject* shadow = GameObject::Create("PageShadow");
   shadow->GetTransform()->SetPosition({0.08f, -0.12f, 0});
   shadow->GetTransform()->SetLocalScale({PAGE.x, PAGE.y, 1});
@@ -176,11 +155,12 @@ void BuildSnapshotSandbox() {
   RectTransform* colours = Kit::Node(bars, "Colors", {1, 0.5f}, {-180, 20}, {260, 640});
   bar->colorRing = static_cast<RectTransform*>(
       Kit::Picture(colours, "Ring", "ArtGames/Ring", {0.5f, 0.5f}, {0, 0}, 0.72f)->GetTransform());
-  for (int i = 0; i < static_cast<int>(Palette().size()); ++i) {
+  // Four rows of two leave room for the snapshot button below.
+  for (int i = 0; i < 8; ++i) {
     Vector2 pos{i % 2 == 0 ? -62.0f : 62.0f, 210.0f - 140.0f * static_cast<float>(i / 2)};
     Button* b = Kit::IconButton(colours, "Color_" + std::to_string(i), "ArtGames/Swatch", {0.5f, 0.5f}, pos,
                                 0.85f, [bar, i] { bar->PickColor(i); });
-    b->GetGameObject()->GetComponent<Image>()->color = Palette()[static_cast<size_t>(i)];
+    b->GetGameObject()->GetComponent<Image>()->color = Kit::SandboxPalette()[static_cast<size_t>(i)];
     bar->colorButtons.push_back(static_cast<RectTransform*>(b->GetTransform()));
   }
 

@@ -18,6 +18,8 @@
 #include "Games/ArtGames/Stamps/StampsPanel.h"
 #include "Games/ArtGames/Toolbars/ToolbarPrefabs.h"
 #include "Scenes/AudioPrefabs.h"
+#include "Games/ArtGames/Screens/KeepWorldWidth.h"
+#include "Scenes/Kit/SandboxSheets.h"
 #include "Scenes/Kit/SceneKit.h"
 #include "Scenes/SceneRegistry.h"
 #include "engine/core/GameObject.h"
@@ -41,39 +43,6 @@ constexpr Vector2 PAGE{13.0f, 7.6f};
 constexpr Vector2 PAGE_CENTRE{-1.1f, 0.95f};
 const Color SURROUND = Color::FromBytes(196, 232, 255);
 
-// Keeps the reference width of world in view on narrow screens, as the canvas keeps its width.
-class KeepWorldWidth : public Component {
-public:
-  float halfHeight = 5.4f;
-  float width = 19.2f;
-
-protected:
-  void LateUpdate() override {
-    auto* cam = GetComponent<Camera>();
-    if (!cam) return;
-    float aspect = cam->GetAspect();
-    cam->orthographicSize = aspect > 0 ? std::max(halfHeight, width / aspect / 2.0f) : halfHeight;
-  }
-};
-
-std::shared_ptr<Sprite> WhiteSprite() {
-  static std::shared_ptr<Sprite> sprite = [] {
-    const uint8_t white[4] = {255, 255, 255, 255};
-    return Sprite::Create(Texture::FromPixels(1, 1, white, "ToolbarsPage"), Rect(0, 0, 1, 1), {0.5f, 0.5f}, 1.0f);
-  }();
-  return sprite;
-}
-
-void Sheet(const std::string& name, Vector3 pos, Color color, int order) {
-  GameObject* go = GameObject::Create(name);
-  go->GetTransform()->SetPosition(pos);
-  go->GetTransform()->SetLocalScale({PAGE.x, PAGE.y, 1});
-  auto* r = go->AddComponent<SpriteRenderer>();
-  r->sprite = WhiteSprite();
-  r->color = color;
-  r->sortingOrder = order;
-}
-
 // The page, the rig with the sticker layer over it, and the module carrying the sticker set.
 struct Page {
   DrawingRig rig;
@@ -87,8 +56,8 @@ Page BuildPage(Transform* canvas, StampType set) {
                               SURROUND);
   page.rig.camera->gameObject().AddComponent<KeepWorldWidth>();
   static_cast<RectTransform*>(page.rig.area->GetTransform())->SetAnchoredPosition(PAGE_CENTRE * 100.0f);
-  Sheet("PageShadow", {PAGE_CENTRE.x + 0.08f, PAGE_CENTRE.y - 0.12f, 0}, Color(0, 0, 0, 0.18f), -20);
-  Sheet("Page", {PAGE_CENTRE.x, PAGE_CENTRE.y, 0}, Color::White(), -10);
+  Kit::SandboxSheet("PageShadow", {PAGE_CENTRE.x + 0.08f, PAGE_CENTRE.y - 0.12f, 0}, PAGE, Color(0, 0, 0, 0.18f), -20);
+  Kit::SandboxSheet("Page", {PAGE_CENTRE.x, PAGE_CENTRE.y, 0}, PAGE, Color::White(), -10);
   page.stickers = StampPrefabs::Layer(static_cast<RectTransform*>(page.rig.area->GetTransform()), page.rig.manager);
 
   StampsSprites::RegisterReader();

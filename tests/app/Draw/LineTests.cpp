@@ -107,7 +107,9 @@ TEST_F(LineTest, ADripRunsDownAndTapers) {
     world.Step(1.0f / 60.0f);
     float y = r->GetPosition(1).y;
     EXPECT_LE(y, lastY);
-    if (i > 3) EXPECT_LE(lastY - y, lastStep + 1e-6f);  // slowing down
+    if (i > 3) {
+      EXPECT_LE(lastY - y, lastStep + 1e-6f);  // slowing down
+    }
     lastStep = lastY - y;
     lastY = y;
   }

@@ -217,6 +217,10 @@ TEST_F(DrawScreens, ADecoratedBackgroundReopensWithTheSavedPictureAsItsScene) {
   host->Tap(600, 300);
   host->Step(2);
   ASSERT_EQ(Stickers(), 1);
+  host->StepSeconds(0.5f);
+  host->Tap(600, 300);  // on the sticker: it grows instead of a second one
+  host->Step(2);
+  ASSERT_EQ(Stickers(), 1);
   auto original = PaintDrawManager::Instance->_originalImage->sprite;
   EXPECT_EQ(original, draw->Sprite);
 

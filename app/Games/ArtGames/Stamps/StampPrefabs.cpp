@@ -67,8 +67,8 @@ GameObject* StampPrefabs::Handler(Transform* parent) {
   GameObject* go = GameObject::CreateWith<RectTransform>(StampHandler::NAME, parent);
   auto* image = go->AddComponent<Image>();
   image->preserveAspect = true;
-  // Touches hit the picture, not the clear corners around a round sticker.
-  image->alphaHitTestMinimumThreshold = 0.1f;
+  // The whole square takes touches: many stickers are open shapes (a sofa and lamp, a crab) whose
+  // middle is clear, and a small finger must not miss the sticker it aims at and place another.
   go->AddComponent<StampHandler>()->_stampImage = image;
   return go;
 }
