@@ -134,7 +134,8 @@ DrawScreen Frame(const std::shared_ptr<DrawModule>& module, const std::string& g
 void Common(DrawScreen& s, DrawUI* ui, const std::shared_ptr<DrawModule>& module, const ToolbarParts& bars,
             int undoSlot, int deleteSlot) {
   ui->_drawModule = module;
-  ui->_history = s.rig.contents->GetHistory();
+  // The contents find their history when they wake, after this builder; take it from the object.
+  ui->_history = s.rig.contents->GetGameObject()->GetComponent<History>();
   ui->_screenshoot = SnapshotPrefabs::Capture(ui->GetGameObject(), static_cast<RectTransform*>(s.rig.area->GetTransform()));
   ui->_undoBtn = Kit::IconButton(s.safeArea, "Undo", "ArtGames/UndoButton", {0, 1}, ColumnSlot(undoSlot), 0.85f, {});
   AudioPrefabs::AddClickSound(ui->_undoBtn.Get());

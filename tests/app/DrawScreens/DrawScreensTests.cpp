@@ -98,6 +98,7 @@ protected:
   static bool Shown(ToolsContainer* bars) {
     return bars->GetGameObject()->GetComponent<Animator>()->GetBool(ToolsContainer::SHOW);
   }
+  // Strokes on show: undone ones are hidden, and only shown objects are found.
   int Strokes() { return static_cast<int>(host->GetWorld().FindObjectsOfType<LineRenderer>().size()); }
   int Stickers() { return static_cast<int>(host->GetWorld().FindObjectsOfType<StampHandler>().size()); }
   SpriteRenderer* LastImage() { return PaintDrawManager::Instance->_lastImage.Get(); }
@@ -132,6 +133,7 @@ TEST_F(DrawScreens, AColouredPageIsSavedShowsItsThumbnailReopensOverItAndDeletin
   ASSERT_GE(drawn, 3);
   ASSERT_TRUE(host->TapObject("Canvas/SafeArea/Undo"));
   host->Step();
+  EXPECT_EQ(Strokes(), drawn - 1);
 
   SnapshotAndSave();
   const std::string full = SavedFile("Sea", draw->Id), mini = SavedFile("Sea", draw->Id, "_mini");
