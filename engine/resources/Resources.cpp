@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <map>

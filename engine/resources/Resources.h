@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"

@@ -1,6 +1,7 @@
 #include "Core/Audio/TriggerSoundConfig.h"
 
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"

@@ -1,5 +1,6 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <stb/stb_vorbis.h>
 
 #include <algorithm>
