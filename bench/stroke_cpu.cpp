@@ -1,9 +1,9 @@
-// Process CPU time of one finger stroke on the drawing sandbox in a real window: 50 moves over
+// Process CPU time of one finger stroke on a drawing screen in a real window: 50 moves over
 // 0.5 s, frames paced at 60 Hz, at 1280x720. Run it under a display (Xvfb :77 & DISPLAY=:77).
-// Measured on an empty page, and on a page of 200 finished strokes with and without baking, with
-// the window's own renderer (on a machine without GPU, GL in software) and, with --software, SDL's
-// software renderer drawing straight into the window's surface (the path headless frames use).
-//   stroke_cpu [--runs N] [--software]
+// Measured on the colouring screen and the drawing sandbox (or the scenes named), each on an
+// empty page and on a page of 200 finished strokes with and without baking, with the window
+// renderer the app picks by itself (PANDELBY_RENDERER=software|gpu forces one, as in the app).
+//   stroke_cpu [--runs N] [--no-live] [SCENE...]   (--no-live: skip the slow all-live page)
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -35,6 +35,10 @@
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/render/Camera.h"
 
 using namespace Merrowind::ArtGames;
 using Clock = std::chrono::steady_clock;
@@ -62,10 +66,35 @@ void PacedFrame(engine::Application& app, Clock::time_point& next) {
   std::this_thread::sleep_until(next);
 }
 
-// 200 finished strokes of the three textured tools, as in draw_cost.
+// The page in the draw camera's world units (the baker's page rect), so strokes land on it
+// whatever the screen's layout.
+engine::Rect PageInWorld() {
+  engine::Rect fallback = engine::Rect::MinMax(-5.5f, -4.0f, 5.7f, 4.0f);
+  auto bakers = engine::World::Current()->FindObjectsOfType<StrokeBaker>();
+  if (bakers.empty() || !bakers.front()->page || !bakers.front()->camera) return fallback;
+  const engine::Camera& cam = *bakers.front()->camera;
+  engine::Vector3 corners[4];
+  bakers.front()->page->GetWorldCorners(corners);
+  const engine::Canvas* canvas = bakers.front()->page->GetGameObject()->GetComponentInParent<engine::Canvas>();
+  const engine::Camera* eventCamera = canvas ? canvas->GetRootCanvas()->GetEventCamera() : nullptr;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const engine::Vector3& c : corners) {
+    const engine::Vector2 sp = engine::RectTransformUtility::WorldToScreenPoint(eventCamera, c);
+    const engine::Vector3 w = cam.ScreenToWorldPoint({sp.x, sp.y, 0});
+    x0 = std::min(x0, w.x);
+    y0 = std::min(y0, w.y);
+    x1 = std::max(x1, w.x);
+    y1 = std::max(y1, w.y);
+  }
+  return engine::Rect::MinMax(x0, y0, x1, y1);
+}
+
+// 200 finished strokes of the three textured tools, as in draw_cost, spread over the page and
+// clear of its edges (a stroke reaching past the screen is never baked).
 void FillPage(int strokes) {
   DrawToolManager* manager = DrawToolManager::Instance;
   if (!manager) return;
+  const engine::Rect page = PageInWorld();
   DrawingContents* contents = manager->GetDrawArea()->DrawingContents.Get();
   auto tools = DrawPrefabs::StandardTools();
   engine::Random::Seed(5);
@@ -78,8 +107,8 @@ void FillPage(int strokes) {
     line->SetSortingOrder(contents->IncreaseSortingOrder());
     contents->AddObjectToHistory(line->GetTransform(), line->sortingOrder);
     line->lineRenderer->textureMode = config.lineTextureMode;
-    const engine::Vector3 origin{engine::Random::Range(-5.5f, 1.5f), engine::Random::Range(-3.5f, 3.5f),
-                                 0.0f};
+    const engine::Vector3 origin{engine::Random::Range(page.x + 0.5f, std::max(page.x + 0.5f, page.xMax() - 4.7f)),
+                                 engine::Random::Range(page.y + 1.5f, page.yMax() - 1.5f), 0.0f};
     const float phase = engine::Random::Range(0.0f, 6.0f);
     for (int i = 0; i < 60; ++i) {
       const float t = 0.07f * static_cast<float>(i);
@@ -93,6 +122,7 @@ struct Result {
   double cpu = 0, wall = 0;
   int frames = 0;
   int points = 0;
+  double redrawn = 0;  // share of the screen redrawn, summed over the frames
 };
 
 Result MeasureStroke(engine::Application& app, int run) {
@@ -120,6 +150,7 @@ Result MeasureStroke(engine::Application& app, int run) {
     }
     PacedFrame(app, next);
     ++r.frames;
+    r.redrawn += static_cast<double>(app.GetRenderer().GetRedrawnPixelCount()) / (WIDTH * HEIGHT);
     if (DrawToolManager::Instance && DrawToolManager::Instance->currentLine)
       r.points = DrawToolManager::Instance->currentLine->GetPointsCount();
   }
@@ -132,9 +163,7 @@ Result MeasureStroke(engine::Application& app, int run) {
   return r;
 }
 
-bool softwareWindow = false;
-
-void Run(const char* what, int strokes, bool bake, int runs) {
+void Run(const std::string& scene, const char* what, int strokes, bool bake, int runs) {
   const std::string dataDir = (std::filesystem::temp_directory_path() / "pandelby-stroke-cpu").string();
   std::filesystem::remove_all(dataDir);
   engine::CommandLine cl;
@@ -143,10 +172,6 @@ void Run(const char* what, int strokes, bool bake, int runs) {
   cl.height = HEIGHT;
   cl.dataDir = dataDir;
   cl.seed = 7;
-  if (softwareWindow) {  // SDL forgets hints when it quits, so again for every app
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  }
   engine::Application app(cl);
   std::string error;
   if (!app.Init(error)) {
@@ -155,13 +180,9 @@ void Run(const char* what, int strokes, bool bake, int runs) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(app.GetRenderer().GetNative(), &info);
-  if (softwareWindow) {
-    SDL_Window* window = SDL_RenderGetWindow(app.GetRenderer().GetNative());
-    app.GetRenderer().SetSoftwareSurface(window ? SDL_GetWindowSurface(window) : nullptr);
-    if (!app.GetRenderer().UsesSoftwarePath())
-      std::printf("(the window's surface cannot be drawn into directly)\n");
-  }
-  Merrowind::AppStart::LaunchInto("Sandbox/Draw");
+  std::string renderer = info.name ? info.name : "?";
+  if (app.GetRenderer().UsesSoftwarePath()) renderer += "+direct";
+  Merrowind::AppStart::LaunchInto(scene);
   Clock::time_point next = Clock::now();
   for (int i = 0; i < 30; ++i) PacedFrame(app, next);
   if (strokes > 0) FillPage(strokes);
@@ -176,9 +197,11 @@ void Run(const char* what, int strokes, bool bake, int runs) {
   }
   const bench::Stats s = bench::Summarise(cpu);
   std::printf(
-      "%-26s renderer %-9s  stroke CPU %.3f s (max %.3f of %d runs), %d frames in %.3f s wall, %d points\n",
-      what, info.name ? info.name : "?", s.median, *std::max_element(cpu.begin(), cpu.end()), runs,
-      last.frames, last.wall, last.points);
+      "%-12s %-22s renderer %-15s stroke CPU %.3f s (max %.3f of %d runs; %.1f ms a frame), %d frames in "
+      "%.3f s wall, %d points, %d baked, %.0f%% of the screen redrawn a frame\n",
+      scene.c_str(), what, renderer.c_str(), s.median, *std::max_element(cpu.begin(), cpu.end()), runs,
+      1000.0 * s.median / std::max(1, last.frames), last.frames, last.wall, last.points,
+      bakers.empty() ? 0 : bakers.front()->GetBakedCount(), 100.0 * last.redrawn / std::max(1, last.frames - 1));
   std::filesystem::remove_all(dataDir);
 }
 
@@ -186,21 +209,28 @@ void Run(const char* what, int strokes, bool bake, int runs) {
 
 int main(int argc, char** argv) {
   int runs = 5;
+  bool live = true;
+  std::vector<std::string> scenes;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
-    } else if (!std::strcmp(argv[i], "--software")) {
-      softwareWindow = true;
-    } else {
-      std::fprintf(stderr, "usage: stroke_cpu [--runs N] [--software]\n");
+    } else if (!std::strcmp(argv[i], "--no-live")) {
+      live = false;
+    } else if (argv[i][0] == '-') {
+      std::fprintf(stderr, "usage: stroke_cpu [--runs N] [--no-live] [SCENE...]   (default: PintarDraw Sandbox/Draw)\n");
       return 2;
+    } else {
+      scenes.emplace_back(argv[i]);
     }
   }
+  if (scenes.empty()) scenes = {"PintarDraw", "Sandbox/Draw"};
   engine::Log::SetEcho(false);
   std::printf("one stroke of %d moves over %.1f s at %dx%d, 60 Hz frames (goal: under 0.1 s CPU)\n", MOVES,
               STROKE_SECONDS, WIDTH, HEIGHT);
-  Run("empty page", 0, true, runs);
-  Run("200 strokes, baked", 200, true, runs);
-  Run("200 strokes, all live", 200, false, runs);
+  for (const std::string& scene : scenes) {
+    Run(scene, "empty page", 0, true, runs);
+    Run(scene, "200 strokes, baked", 200, true, runs);
+    if (live) Run(scene, "200 strokes, all live", 200, false, runs);
+  }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -122,14 +123,26 @@ bool Application::Init(std::string& error) {
   }
   // Opening the sound device can take a good part of a second (a missing device is slow to
   // refuse); do it while the window and renderer come up.
-  std::thread audio([headless = _options.headless] { AudioSystem::Main().Init(headless); });
-  _backend = _options.headless ? detail::Backend::CreateHeadless(_options.width, _options.height, error)
-                               : detail::Backend::CreateWindow(_title, _options.width, _options.height, error);
+  std::thread audio([headless = _options.headless] {
+    AudioSystem::Main().Init(headless);
+    SDL_TLSCleanup();  // SDL keeps per-thread state (its error text) for threads it did not start
+  });
+  const char* forced = std::getenv("PANDELBY_RENDERER");
+  const detail::RendererChoice choice = detail::Backend::ParseRendererChoice(forced);
+  if (forced && *forced && choice == detail::RendererChoice::Automatic)
+    Log::Warning(fmt::format("PANDELBY_RENDERER='{}' is neither 'software' nor 'gpu'; choosing by itself", forced));
+  _backend = _options.headless
+                 ? detail::Backend::CreateHeadless(_options.width, _options.height, error)
+                 : detail::Backend::CreateWindow(_title, _options.width, _options.height, choice, error);
   audio.join();
   if (!_backend) return false;
   if (!_options.headless) Screen::UseDesktopSleepHandler();
   _renderer = std::make_unique<Renderer>(_backend->GetRenderer());
-  if (SDL_Surface* frame = _backend->GetSurface()) _renderer->SetSoftwareSurface(frame);
+  if (SDL_Surface* frame = _backend->GetSurface()) {
+    _renderer->SetSoftwareSurface(frame);
+    // The frame image keeps its pixels between frames: redraw only what changed.
+    _renderer->SetRetainedFrames(true);
+  }
   Font::SetFallbacks({"Fonts/NotoSans-Regular"});
   UpdateSize();
 
@@ -202,7 +215,14 @@ void Application::RegisterSystems() {
 void Application::HandleEvent(const void* raw) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
   if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) _backend->ToggleFullscreen();
-  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    // SDL replaces the window surface after a resize; the direct path must not keep the old one.
+    if (!_backend->IsHeadless()) {
+      _renderer->SetSoftwareSurface(nullptr);
+      _renderer->SetSoftwareSurface(_backend->GetSurface());
+    }
+    UpdateSize();
+  }
   // While a script drives the app, the person at the window does not.
   if (!_hasScript || e.type == SDL_QUIT) Input::FeedSdlEvent(e);
 }

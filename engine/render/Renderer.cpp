@@ -7,10 +7,12 @@
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/RetainedFrame.h"
 #include "engine/render/detail/SoftwareRaster.h"
 
 namespace engine {
 
+using detail::DrawCommand;
 using detail::IRect;
 using detail::SoftwareRaster;
 using detail::Tint8;
@@ -27,6 +29,17 @@ Tint8 ToTint(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), To
 
 bool IsAxisAligned(const Affine2D& m) {
   return std::fabs(m.b) < AXIS_EPSILON && std::fabs(m.c) < AXIS_EPSILON;
+}
+
+template <class T>
+void Mix(uint64_t& h, const T& v) {
+  h = detail::HashBytes(h, &v, sizeof v);
+}
+
+IRect Intersect(const IRect& a, const IRect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 // Rounds both edges of a span so neighbouring quads (9-slices, tiles) meet without gaps; a span
@@ -53,6 +66,7 @@ Renderer::Renderer(SDL_Renderer* renderer, uint32_t textureFormat)
 }
 
 Renderer::~Renderer() {
+  for (Texture* t : _recordedTextures) t->SetRecordedBy(nullptr);
   if (_renderer && _target) SDL_SetRenderTarget(_renderer, nullptr);
   Texture::ReleaseAll(this);
 }
@@ -60,6 +74,7 @@ Renderer::~Renderer() {
 void Renderer::SetSoftwareSurface(SDL_Surface* surface) {
   Flush();
   _surface = nullptr;
+  if (_retained) _retained->Invalidate();
   int w = 0, h = 0;
   GetOutputSize(w, h);
   if (_software && SoftwareRaster::Supports(surface) && surface->w == w && surface->h == h)
@@ -86,15 +101,145 @@ void Renderer::UpdateSize() {
   }
 }
 
+void Renderer::SetRetainedFrames(bool retained) {
+  Flush();
+  if (retained && !_retained) _retained = std::make_unique<detail::RetainedFrame>();
+  if (!retained) _retained.reset();
+}
+
 void Renderer::BeginFrame() {
+  Flush();
   ++_frame;
   _drawCalls = 0;
+  _redrawnPixels = static_cast<int64_t>(_width) * _height;
+  if (_retained && _surface) {
+    _retained->Begin();
+    _recording = true;
+  }
 }
 
 void Renderer::Flush() {
+  if (_recording && !_target) ExecuteRecorded(false);
+  FlushImmediate();
+}
+
+void Renderer::FlushImmediate() {
   FlushPendingClear();
   if (_sdlPending) SDL_RenderFlush(_renderer);
   _sdlPending = false;
+}
+
+IRect Renderer::ClipRect() const { return {_clipX, _clipY, _clipW, _clipH}; }
+
+void Renderer::Record(DrawCommand& c, Texture* texture) {
+  c.clip = Intersect(ClipRect(), {0, 0, _width, _height});
+  c.bounds = Intersect(c.bounds, c.clip);
+  Mix(c.hash, c.kind);
+  Mix(c.hash, c.clip);
+  if (texture) {
+    Mix(c.hash, texture->GetId());
+    Mix(c.hash, texture->GetVersion());
+    Mix(c.hash, texture->GetFilterMode());
+    if (std::find(_recordedTextures.begin(), _recordedTextures.end(), texture) == _recordedTextures.end()) {
+      _recordedTextures.push_back(texture);
+      texture->SetRecordedBy(this);
+    }
+  }
+  _retained->commands.push_back(c);
+}
+
+void Renderer::OnTextureChanging() { StopRecording(); }
+
+void Renderer::StopRecording() {
+  if (!_recording) return;
+  ExecuteRecorded(true);
+  _retained->Invalidate();  // the rest of this frame is drawn at once, unrecorded
+}
+
+void Renderer::ExecuteRecorded(bool whole) {
+  _recording = false;
+  for (Texture* t : _recordedTextures) t->SetRecordedBy(nullptr);
+  _recordedTextures.clear();
+  if (!_surface) return;
+  std::vector<IRect> dirty;
+  if (whole) {
+    dirty.push_back({0, 0, _surface->w, _surface->h});
+  } else {
+    _retained->ComputeDirty(_surface, dirty);
+  }
+  const auto& cmds = _retained->commands;
+  bool sdlPending = false;
+  _redrawnPixels = 0;
+  for (const IRect& d : dirty) {
+    _redrawnPixels += static_cast<int64_t>(d.w) * d.h;
+    // Whatever lies under the last draw that paints all of d opaquely cannot show.
+    size_t start = 0;
+    for (size_t i = cmds.size(); i-- > 0;) {
+      const IRect in = Intersect(cmds[i].bounds, d);
+      if (cmds[i].CoversOpaque() && in.w == d.w && in.h == d.h) {
+        start = i;
+        break;
+      }
+    }
+    for (size_t i = start; i < cmds.size(); ++i) {
+      const IRect in = Intersect(cmds[i].bounds, d);
+      if (in.w > 0 && in.h > 0) Execute(cmds[i], d, sdlPending);
+    }
+  }
+  if (sdlPending) SDL_RenderFlush(_renderer);
+  ApplyClip();
+  _retained->Commit(_surface);
+}
+
+void Renderer::Execute(const DrawCommand& c, const IRect& area, bool& sdlPending) {
+  const IRect clip = Intersect(c.clip, area);
+  if (!c.NeedsWhole() && sdlPending) {
+    SDL_RenderFlush(_renderer);
+    sdlPending = false;
+  }
+  switch (c.kind) {
+    case DrawCommand::Kind::Clear: {
+      SDL_Rect r{clip.x, clip.y, clip.w, clip.h};
+      SDL_FillRect(_surface, &r, SDL_MapRGBA(_surface->format, c.tint.r, c.tint.g, c.tint.b, c.tint.a));
+      break;
+    }
+    case DrawCommand::Kind::Fill:
+      SoftwareRaster::Fill(_surface, c.dst, clip, c.tint);
+      break;
+    case DrawCommand::Kind::Blit:
+      SoftwareRaster::Blit(_surface, *c.image, c.sx, c.sy, c.dst, clip, c.flipX, c.flipY, c.tint, c.opaque);
+      break;
+    case DrawCommand::Kind::BlitNearest:
+      SoftwareRaster::BlitNearest(_surface, *c.image, c.src, c.dst, clip, c.flipX, c.flipY, c.tint, _mapScratch);
+      break;
+    case DrawCommand::Kind::BlitAffine:
+      SoftwareRaster::BlitAffine(_surface, *c.image, c.src, c.map, c.dst, c.clip, c.tint);
+      break;
+    case DrawCommand::Kind::Geometry:
+    case DrawCommand::Kind::Line: {
+      // Drawn whole, under the clip it was recorded with, so SDL rasterises it as it always would.
+      SDL_Rect r{c.clip.x, c.clip.y, c.clip.w, c.clip.h};
+      SDL_RenderSetClipRect(_renderer, &r);
+      if (c.kind == DrawCommand::Kind::Line) {
+        SDL_SetRenderDrawBlendMode(_renderer, c.blend);
+        SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(c.tint.r), static_cast<Uint8>(c.tint.g),
+                               static_cast<Uint8>(c.tint.b), static_cast<Uint8>(c.tint.a));
+        SDL_RenderDrawLineF(_renderer, c.a.x, c.a.y, c.b.x, c.b.y);
+      } else {
+        if (c.texture) {
+          SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+          SDL_SetTextureAlphaMod(c.texture, 255);
+          SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        } else {
+          SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        }
+        SDL_RenderGeometry(_renderer, c.texture, _retained->vertices.data() + c.firstVertex, c.vertexCount,
+                           _retained->indices.data() + c.firstIndex, c.indexCount);
+      }
+      sdlPending = true;
+      break;
+    }
+  }
 }
 
 void Renderer::FlushPendingClear() {
@@ -106,11 +251,13 @@ void Renderer::FlushPendingClear() {
 
 void Renderer::BeforeSdl() {
   if (!UsesSoftwarePath()) return;
+  if (_retained) _retained->Invalidate();  // drawn outside a recorded frame
   FlushPendingClear();
   _sdlPending = true;
 }
 
 void Renderer::BeforeCustom(bool coversTarget) {
+  if (_retained) _retained->Invalidate();  // drawn outside a recorded frame
   if (_clearPending) {
     const bool clipWhole = _clipX <= 0 && _clipY <= 0 && _clipX + _clipW >= _width && _clipY + _clipH >= _height;
     if (coversTarget && clipWhole) {
@@ -126,7 +273,7 @@ void Renderer::BeforeCustom(bool coversTarget) {
 void Renderer::SetTarget(RenderTexture* target) {
   SDL_Texture* native = target ? target->GetNative(*this) : nullptr;
   if (target && !native) target = nullptr;
-  if (target != _target) Flush();  // a deferred clear belongs to the target it was asked for
+  if (target != _target) FlushImmediate();  // a deferred clear belongs to the target it was asked for
   _target = target;
   // Switching targets is costly in SDL's software renderer even to the same target.
   if (SDL_GetRenderTarget(_renderer) != native) SDL_SetRenderTarget(_renderer, native);
@@ -141,7 +288,26 @@ void Renderer::SetTarget(RenderTexture* target) {
 void Renderer::Clear(Color color) {
   UpdateSize();
   ++_drawCalls;
+  if (Recording()) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Clear;
+    c.bounds = {0, 0, _width, _height};
+    const SDL_Color sc = ToSdl(color);
+    c.tint = {sc.r, sc.g, sc.b, sc.a};
+    Mix(c.hash, c.tint);
+    const IRect clip = ClipRect();
+    _clipX = _clipY = 0;  // a clear ignores clip rects
+    _clipW = _width;
+    _clipH = _height;
+    Record(c, nullptr);
+    _clipX = clip.x;
+    _clipY = clip.y;
+    _clipW = clip.w;
+    _clipH = clip.h;
+    return;
+  }
   if (UsesSoftwarePath()) {
+    if (_retained) _retained->Invalidate();
     // Deferred: a full-screen opaque picture drawn first makes the clear unnecessary.
     if (_sdlPending) SDL_RenderFlush(_renderer);
     _sdlPending = false;
@@ -166,6 +332,18 @@ void Renderer::FillRect(const Rect& rect, Color color) {
              static_cast<int>(std::lround(_height - rect.y)) - top};
   if (r.w <= 0 || r.h <= 0) return;
   ++_drawCalls;
+  if (Recording()) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Fill;
+    cmd.dst = {r.x, r.y, r.w, r.h};
+    cmd.bounds = cmd.dst;
+    cmd.tint = ToTint(color);
+    cmd.opaque = c.a == 255;
+    Mix(cmd.hash, cmd.dst);
+    Mix(cmd.hash, cmd.tint);
+    Record(cmd, nullptr);
+    return;
+  }
   if (UsesSoftwarePath()) {
     bool covers = c.a == 255 && r.x <= 0 && r.y <= 0 && r.x + r.w >= _width && r.y + r.h >= _height;
     BeforeCustom(covers);
@@ -198,6 +376,24 @@ void Renderer::DrawLine(Vector2 a, Vector2 b, Color color) {
   if (_clipEmpty) return;
   SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
+  if (Recording()) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Line;
+    cmd.blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    cmd.tint = {c.r, c.g, c.b, c.a};
+    cmd.a = {a.x, _height - a.y};
+    cmd.b = {b.x, _height - b.y};
+    const int x0 = static_cast<int>(std::floor(std::min(cmd.a.x, cmd.b.x))) - 1;
+    const int y0 = static_cast<int>(std::floor(std::min(cmd.a.y, cmd.b.y))) - 1;
+    cmd.bounds = {x0, y0, static_cast<int>(std::ceil(std::max(cmd.a.x, cmd.b.x))) + 2 - x0,
+                  static_cast<int>(std::ceil(std::max(cmd.a.y, cmd.b.y))) + 2 - y0};
+    Mix(cmd.hash, cmd.tint);
+    Mix(cmd.hash, cmd.a);
+    Mix(cmd.hash, cmd.b);
+    Record(cmd, nullptr);
+    ++_drawCalls;
+    return;
+  }
   BeforeSdl();
   SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
@@ -259,10 +455,42 @@ bool Renderer::DrawAxisAligned(SDL_Texture* t, Texture& texture, const TexQuad& 
     if (!native) return false;
     Tint8 tint8 = ToTint(tint);
     bool opaque = !texture.HasTransparency() && tint8.a == 255;
+    IRect dst{d.x, d.y, d.w, d.h};
+    if (Recording()) {
+      DrawCommand c;
+      c.dst = dst;
+      c.bounds = dst;
+      c.flipX = flipX;
+      c.flipY = flipY;
+      c.tint = tint8;
+      if (sw == d.w && sh == d.h) {
+        c.kind = DrawCommand::Kind::Blit;
+        c.image = native;
+        c.sx = sx;
+        c.sy = sy;
+      } else if (const detail::SoftImage* scaled = texture.GetSoftScaled({sx, sy, sw, sh}, d.w, d.h, _frame)) {
+        c.kind = DrawCommand::Kind::Blit;
+        c.image = scaled;
+        Mix(c.hash, 1);  // the filtered copy, which differs from drawing the source
+      } else {
+        c.kind = DrawCommand::Kind::BlitNearest;
+        c.image = native;
+        c.src = {sx, sy, sw, sh};
+      }
+      c.opaque = c.kind == DrawCommand::Kind::Blit && opaque && tint8.IsWhite();
+      Mix(c.hash, c.sx);
+      Mix(c.hash, c.sy);
+      Mix(c.hash, IRect{sx, sy, sw, sh});
+      Mix(c.hash, c.dst);
+      Mix(c.hash, c.tint);
+      Mix(c.hash, c.flipX);
+      Mix(c.hash, c.flipY);
+      Record(c, &texture);
+      return true;
+    }
     bool covers = opaque && d.x <= 0 && d.y <= 0 && d.x + d.w >= _width && d.y + d.h >= _height;
     BeforeCustom(covers);
     IRect clip{_clipX, _clipY, _clipW, _clipH};
-    IRect dst{d.x, d.y, d.w, d.h};
     if (sw == d.w && sh == d.h) {
       SoftwareRaster::Blit(_surface, *native, sx, sy, dst, clip, flipX, flipY, tint8,
                            opaque && tint8.IsWhite());
@@ -314,6 +542,22 @@ void Renderer::DrawTurned(Texture& texture, const TexQuad& q, const Affine2D& m,
   const detail::IRect src{sx, sy, static_cast<int>(std::lround(q.src.xMax())) - sx,
                           static_cast<int>(std::lround(texH - q.src.y)) - sy};
   ++_drawCalls;
+  if (Recording()) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::BlitAffine;
+    c.image = native;
+    c.src = src;
+    std::copy(map, map + 6, c.map);
+    c.dst = bounds;
+    c.bounds = bounds;
+    c.tint = ToTint(tint);
+    Mix(c.hash, c.src);
+    Mix(c.hash, c.map);
+    Mix(c.hash, c.dst);
+    Mix(c.hash, c.tint);
+    Record(c, &texture);
+    return;
+  }
   BeforeCustom(false);
   detail::SoftwareRaster::BlitAffine(_surface, *native, src, map, bounds, {_clipX, _clipY, _clipW, _clipH},
                                      ToTint(tint));
@@ -350,6 +594,7 @@ void Renderer::DrawQuads(Texture& texture, std::span<const TexQuad> quads, const
     }
     return;
   }
+  if (Recording()) StopRecording();  // a render texture may change before the frame is drawn
   BeforeSdl();
   SDL_Texture* t = texture.GetNative(*this);
   if (!t) return;
@@ -389,6 +634,43 @@ void Renderer::DrawQuads(Texture& texture, std::span<const TexQuad> quads, const
 void Renderer::DrawGeometry(Texture* texture, std::span<const RenderVertex> vertices,
                             std::span<const int> indices) {
   if (_clipEmpty || vertices.empty() || indices.size() < 3) return;
+  if (Recording() && texture && texture->GetPixels().empty()) StopRecording();  // a render texture
+  if (Recording()) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Geometry;
+    if (texture) {
+      c.texture = texture->GetNative(*this);
+      if (!c.texture) return;
+    }
+    auto& vs = _retained->vertices;
+    auto& is = _retained->indices;
+    c.firstVertex = static_cast<int>(vs.size());
+    c.vertexCount = static_cast<int>(vertices.size());
+    c.firstIndex = static_cast<int>(is.size());
+    c.indexCount = static_cast<int>(indices.size());
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const RenderVertex& rv : vertices) {
+      SDL_Vertex v;
+      v.position = {rv.position.x, _height - rv.position.y};
+      v.color = ToSdl(rv.color);
+      v.tex_coord = {rv.uv.x, 1.0f - rv.uv.y};
+      vs.push_back(v);
+      x0 = std::min(x0, v.position.x);
+      y0 = std::min(y0, v.position.y);
+      x1 = std::max(x1, v.position.x);
+      y1 = std::max(y1, v.position.y);
+    }
+    is.insert(is.end(), indices.begin(), indices.end());
+    const int bx = static_cast<int>(std::floor(std::max(x0, -1e8f))) - 1;
+    const int by = static_cast<int>(std::floor(std::max(y0, -1e8f))) - 1;
+    c.bounds = {bx, by, static_cast<int>(std::ceil(std::min(x1, 1e8f))) + 2 - bx,
+                static_cast<int>(std::ceil(std::min(y1, 1e8f))) + 2 - by};
+    c.hash = detail::HashBytes(c.hash, vs.data() + c.firstVertex, sizeof(SDL_Vertex) * vertices.size());
+    c.hash = detail::HashBytes(c.hash, indices.data(), sizeof(int) * indices.size());
+    Record(c, texture);
+    ++_drawCalls;
+    return;
+  }
   BeforeSdl();
   SDL_Texture* t = nullptr;
   if (texture) {

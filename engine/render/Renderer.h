@@ -2,6 +2,7 @@
 // filled rects, lines, clip rects, render targets and pixel read-back. What to draw is the pipeline's.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,11 @@ namespace engine {
 
 class Texture;
 class RenderTexture;
+namespace detail {
+class RetainedFrame;
+struct DrawCommand;
+struct IRect;
+}  // namespace detail
 
 /// A region of a texture (src, texture pixels, y up) drawn over a local rect (dst).
 struct TexQuad {
@@ -48,6 +54,14 @@ public:
   void SetSoftwareSurface(SDL_Surface* surface);
   /// True while drawing to the screen goes through the direct software path.
   bool UsesSoftwarePath() const { return _surface && !_target; }
+  /// On the direct path, keeps the screen between frames and redraws only where a frame's draws
+  /// differ from the last frame's (the surface must keep its pixels, as window surfaces do).
+  void SetRetainedFrames(bool retained);
+  bool UsesRetainedFrames() const { return _retained != nullptr; }
+  /// Screen pixels the last frame redrew (on the retained path; otherwise the whole screen).
+  int64_t GetRedrawnPixelCount() const { return _redrawnPixels; }
+  /// Draws at once what this frame recorded, as a texture it uses is about to change or go.
+  void OnTextureChanging();
 
   SDL_Renderer* GetNative() const { return _renderer; }
   uint32_t GetTextureFormat() const { return _textureFormat; }
@@ -113,6 +127,13 @@ private:
   void BeforeSdl();
   void BeforeCustom(bool coversTarget);
   void FlushPendingClear();
+  void FlushImmediate();
+  bool Recording() const { return _recording && UsesSoftwarePath(); }
+  void Record(detail::DrawCommand& c, Texture* texture);
+  void StopRecording();
+  void ExecuteRecorded(bool whole);
+  void Execute(const detail::DrawCommand& c, const detail::IRect& area, bool& sdlPending);
+  detail::IRect ClipRect() const;
 
   SDL_Renderer* _renderer = nullptr;
   uint32_t _textureFormat = 0;
@@ -132,6 +153,10 @@ private:
   std::vector<int> _mapScratch;
   std::vector<SDL_Vertex> _vertexScratch;
   std::vector<int> _indexScratch;
+  std::unique_ptr<detail::RetainedFrame> _retained;
+  bool _recording = false;  // between BeginFrame and Flush, screen draws are recorded
+  std::vector<Texture*> _recordedTextures;
+  int64_t _redrawnPixels = 0;
 };
 
 }  // namespace engine

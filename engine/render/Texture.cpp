@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -87,9 +88,20 @@ void BleedEdges(std::vector<uint8_t>& px, int w, int h) {
 }  // namespace
 
 Texture::Texture(int width, int height, std::string name)
-    : _width(width), _height(height), _name(std::move(name)) {}
+    : _width(width), _height(height), _name(std::move(name)) {
+  static std::atomic<uint64_t> next{0};
+  _id = ++next;
+}
 
-Texture::~Texture() { ReleaseNative(); }
+Texture::~Texture() {
+  BeforeChange();
+  ReleaseNative();
+}
+
+void Texture::BeforeChange() {
+  if (Renderer* r = _recordedBy) r->OnTextureChanging();  // clears _recordedBy
+  _recordedBy = nullptr;
+}
 
 namespace {
 
@@ -208,6 +220,8 @@ Color32 Texture::GetPixel(int x, int y) const {
 void Texture::SetPixels(const uint8_t* rgba) {
   EnsurePixels();
   if (_pixels.empty() || !rgba) return;
+  BeforeChange();
+  ++_version;
   std::memcpy(_pixels.data(), rgba, _pixels.size());
   ScanTransparency();
   _stale = true;
@@ -217,7 +231,10 @@ void Texture::SetPixels(const uint8_t* rgba) {
 const detail::SoftImage* Texture::GetSoftImage() {
   EnsurePixels();
   if (_pixels.empty()) return nullptr;
-  if (!_soft) _soft = std::make_unique<detail::SoftCache>();
+  if (!_soft) {
+    _soft = std::make_unique<detail::SoftCache>();
+    _soft->entries.reserve(MAX_SCALED);  // recorded draws hold pointers to these images
+  }
   if (!_soft->nativeValid) {
     detail::SoftwareRaster::Premultiply(_pixels.data(), _width, _height, _soft->native);
     _soft->nativeValid = true;
@@ -249,6 +266,7 @@ const detail::SoftImage* Texture::GetSoftScaled(const detail::IRect& src, int dw
   if (c.entries.size() < MAX_SCALED) {
     slot = &c.entries.emplace_back();
   } else {
+    BeforeChange();  // an image a recorded draw points to may be overwritten
     slot = &*std::min_element(c.entries.begin(), c.entries.end(),
                               [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
   }
@@ -260,6 +278,7 @@ const detail::SoftImage* Texture::GetSoftScaled(const detail::IRect& src, int dw
 
 void Texture::SetFilterMode(FilterMode mode) {
   if (mode == _filter) return;
+  BeforeChange();
   _filter = mode;
   if (_native)
     SDL_SetTextureScaleMode(_native, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -296,6 +315,7 @@ void Texture::Track() { Uploaded().push_back(this); }
 
 void Texture::ReleaseNative() {
   if (!_native) return;
+  BeforeChange();
   SDL_DestroyTexture(_native);
   _native = nullptr;
   _owner = nullptr;

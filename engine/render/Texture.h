@@ -65,6 +65,12 @@ public:
   virtual SDL_Texture* GetNative(Renderer& renderer);
   /// Drops the GPU copies made for renderer (called by the Renderer as it goes away).
   static void ReleaseAll(const Renderer* renderer);
+  /// A number no other texture of this run has.
+  uint64_t GetId() const { return _id; }
+  /// Counts changes of the pixels (SetPixels).
+  uint64_t GetVersion() const { return _version; }
+  /// Marks the texture as used by draws renderer has recorded but not drawn yet (nullptr: none).
+  void SetRecordedBy(Renderer* renderer) { _recordedBy = renderer; }
 
   /// The premultiplied CPU image the software path draws from (nullptr without a CPU copy).
   const detail::SoftImage* GetSoftImage();
@@ -75,6 +81,8 @@ public:
 protected:
   Texture(int width, int height, std::string name);
   void ReleaseNative();
+  /// Lets a renderer that recorded draws with this texture draw them before it changes.
+  void BeforeChange();
   void Track();
 
   int _width = 0;
@@ -98,6 +106,9 @@ private:
   bool DecodeInto(const std::string& file);
 
   std::string _deferredFile;  // a measured PNG whose pixels are not read yet
+  uint64_t _id = 0;
+  uint64_t _version = 0;
+  Renderer* _recordedBy = nullptr;
 };
 
 }  // namespace engine
