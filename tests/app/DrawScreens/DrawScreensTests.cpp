@@ -134,6 +134,11 @@ TEST_F(DrawScreens, AColouredPageIsSavedShowsItsThumbnailReopensOverItAndDeletin
   ASSERT_TRUE(host->TapObject("Canvas/SafeArea/Undo"));
   host->Step();
   EXPECT_EQ(Strokes(), drawn - 1);
+  // A stroke along the top of the page, whose edge reaches past the top of the screen, still joins
+  // the baked page, so the strokes over it can too.
+  Stroke({420, 16}, {700, 18});
+  host->Step(2);
+  for (auto* line : host->GetWorld().FindObjectsOfType<LineRenderer>()) EXPECT_TRUE(line->cached);
 
   SnapshotAndSave();
   const std::string full = SavedFile("Sea", draw->Id), mini = SavedFile("Sea", draw->Id, "_mini");

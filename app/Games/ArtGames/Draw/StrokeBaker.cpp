@@ -216,9 +216,12 @@ void StrokeBaker::Plan() {
   std::vector<Entry> next;
   Affine2D m;
   Rect area;
+  Rect screen;
   if (cam && root && Live(cam) && !cam->targetTexture) {
     m = cam->GetWorldToScreenMatrix();
     area = ComputeArea(*cam);
+    screen = Rect::Intersect(cam->GetPixelRect(), Rect(0, 0, static_cast<float>(engine::Display::GetWidth()),
+                                                       static_cast<float>(engine::Display::GetHeight())));
   }
   if (area.width >= 1 && area.height >= 1) {
     const float pixelsPerUnit = (m.MultiplyPoint(Vector2{1, 0}) - m.MultiplyPoint(Vector2{0, 0})).Magnitude();
@@ -269,7 +272,10 @@ void StrokeBaker::Plan() {
       }
       if (drip && drip->isLerping) drip->Settle();
       rect = LinePixels(*line, m, nullptr);
-      return go->GetLayer() == myLayer && line->GetSequence() > GetSequence() && Inside(rect, area);
+      // What lies off the screen is never seen: a stroke along a page edge near the screen's edge
+      // still joins the picture.
+      return go->GetLayer() == myLayer && line->GetSequence() > GetSequence() &&
+             Inside(Rect::Intersect(rect, screen), area);
     };
 
     size_t first = items.size();
