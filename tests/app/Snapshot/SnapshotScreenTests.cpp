@@ -188,6 +188,28 @@ TEST_F(SnapshotScreen, SavingWritesBothRgbPicturesOncePerShowing) {
   EXPECT_TRUE(fs::exists(mini));
 }
 
+TEST_F(SnapshotScreen, AFailedSaveKeepsTheButtonSoTheChildCanTryAgain) {
+  Open(CategoryIds::Sea);
+  DrawRedStroke();
+  CaptureAndShow();
+  // A file where the category folder should be: the folder cannot be made, so writing fails.
+  const fs::path folder = fs::path(Module()->FilePath()).parent_path();
+  fs::remove_all(folder);
+  { std::ofstream(folder.string()) << "not a folder"; }
+  ASSERT_TRUE(host->TapObject(std::string(PANEL) + "/Card/Save"));
+  host->Step();
+  EXPECT_TRUE(host->Logged("The drawing could not be saved"));
+  EXPECT_FALSE(host->IsActive(std::string(PANEL) + "/Card/Save/Saved"));
+  EXPECT_TRUE(host->Find(std::string(PANEL) + "/Card/Save")->GetComponent<Button>()->interactable);
+
+  // Once the way is clear, the same showing saves.
+  fs::remove(folder);
+  ASSERT_TRUE(host->TapObject(std::string(PANEL) + "/Card/Save"));
+  host->Step();
+  EXPECT_TRUE(fs::exists(Module()->FilePath()));
+  EXPECT_TRUE(host->IsActive(std::string(PANEL) + "/Card/Save/Saved"));
+}
+
 TEST_F(SnapshotScreen, ShowingThePanelWritesTheFramedShareCopy) {
   Open();
   fs::remove(SnapShotPanel::ShareCopyPath());
