@@ -176,21 +176,29 @@ std::shared_ptr<ToolData> ToolbarPrefabs::StickerTool() {
   return data;
 }
 
-GameObject* ToolbarPrefabs::ColourButton(Transform* parent) {
-  RectTransform* rt = Kit::Node(parent, "ToolUI", {0, 0}, {0, 0}, COLOUR_BUTTON);
-  rt->SetPivot({0.5f, 0.0f});
+namespace {
+// A tinted back, a front picture and a silent button with the tool-pick sound, as a T.
+template <class T>
+GameObject* PictureButton(Transform* parent, const char* name, Vector2 anchor, Vector2 size, Vector2 pivot) {
+  RectTransform* rt = Kit::Node(parent, name, anchor, {0, 0}, size);
+  rt->SetPivot(pivot);
   GameObject* go = rt->GetGameObject();
   Image* back = Layer(rt, "Back");
   Image* front = Layer(rt, "Front");
   auto* button = go->AddComponent<Button>();
   button->targetGraphic = back;
   button->transition = Selectable::Transition::None;
-  auto* tool = go->AddComponent<ToolUI>();
-  tool->_imageBaseColor = back;
-  tool->_imageWithLines = front;
-  tool->_btn = button;
+  auto* picture = go->AddComponent<T>();
+  picture->_imageBaseColor = back;
+  picture->_imageWithLines = front;
+  picture->_btn = button;
   ToolPickSound(button);
   return go;
+}
+}  // namespace
+
+GameObject* ToolbarPrefabs::ColourButton(Transform* parent) {
+  return PictureButton<ToolUI>(parent, "ToolUI", {0, 0}, COLOUR_BUTTON, {0.5f, 0.0f});
 }
 
 GameObject* ToolbarPrefabs::StickerButton(Transform* parent) {
@@ -223,20 +231,7 @@ GameObject* ToolbarPrefabs::Strip(Transform* parent, float spacing) {
 }
 
 GameObject* ToolbarPrefabs::Selector(Transform* parent) {
-  RectTransform* rt = Kit::Node(parent, "ToolSelector", {1, 1}, {0, 0}, SELECTOR);
-  rt->SetPivot({1.0f, 0.5f});
-  GameObject* go = rt->GetGameObject();
-  Image* back = Layer(rt, "Back");
-  Image* front = Layer(rt, "Front");
-  auto* button = go->AddComponent<Button>();
-  button->targetGraphic = back;
-  button->transition = Selectable::Transition::None;
-  auto* selector = go->AddComponent<ToolSelector>();
-  selector->_imageBaseColor = back;
-  selector->_imageWithLines = front;
-  selector->_btn = button;
-  ToolPickSound(button);
-  return go;
+  return PictureButton<ToolSelector>(parent, "ToolSelector", {1, 1}, SELECTOR, {1.0f, 0.5f});
 }
 
 ToolbarParts ToolbarPrefabs::ColourBars(Transform* canvas, DrawToolManager* manager,

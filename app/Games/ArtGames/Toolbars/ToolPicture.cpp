@@ -1,4 +1,4 @@
-#include "Games/ArtGames/Toolbars/ToolUI.h"
+#include "Games/ArtGames/Toolbars/ToolPicture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -7,15 +7,15 @@
 
 namespace Merrowind::ArtGames {
 
-void ToolUI::Awake() {
+void ToolPicture::Awake() {
   _rect = dynamic_cast<engine::RectTransform*>(GetTransform());
   if (!_btn) _btn = GetComponent<engine::Button>();
   UpdatePosition();
 }
 
-engine::Button* ToolUI::Btn() const { return _btn.Get(); }
+engine::Button* ToolPicture::Btn() const { return _btn.Get(); }
 
-void ToolUI::SetImages(std::shared_ptr<engine::Sprite> back, std::shared_ptr<engine::Sprite> front) {
+void ToolPicture::SetImages(std::shared_ptr<engine::Sprite> back, std::shared_ptr<engine::Sprite> front) {
   if (_imageBaseColor) {
     _imageBaseColor->sprite = std::move(back);
     _imageBaseColor->SetEnabled(_imageBaseColor->sprite != nullptr);
@@ -26,21 +26,20 @@ void ToolUI::SetImages(std::shared_ptr<engine::Sprite> back, std::shared_ptr<eng
   }
 }
 
-void ToolUI::SetColor(engine::Color color) {
+void ToolPicture::SetColor(engine::Color color) {
   _color = color;
   if (_imageBaseColor) _imageBaseColor->color = color;
 }
 
-void ToolUI::Select(bool value) {
+void ToolPicture::Select(bool value) {
   if (value == isSelected) return;
   isSelected = value;
   UpdatePosition();
 }
 
-void ToolUI::UpdatePosition() {
+void ToolPicture::UpdatePosition() {
   if (!_rect) return;
-  const engine::Vector2 p = _rect->GetAnchoredPosition();
-  _rect->SetAnchoredPosition({p.x, isSelected ? SELECTED_POS : UNSELECTED_POS});
+  _rect->SetAnchoredPosition(PlaceFor(_rect->GetAnchoredPosition(), isSelected));
 }
 
 }  // namespace Merrowind::ArtGames
